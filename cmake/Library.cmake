@@ -1,0 +1,45 @@
+# qvr_library(<name> <dir> [QT] [LINKS ...]): a static library made of every source in <dir>
+# (not its sub-folders). Globbing keeps the many small units from fighting over one list.
+# QT switches on the meta-object compiler for window classes.
+function(qvr_library name dir)
+  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  file(GLOB cpp_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT cpp_sources)
+    # Nothing compiled yet: headers only.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${dir}")
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  target_include_directories(${name} PUBLIC "${dir}")
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE qvr_warnings qvr_sanitizers)
+endfunction()
+
+# qvr_test(<name> <dir> [QT] LINKS ...): one GoogleTest program per library, run by CTest.
+# QT gives the program a QApplication on the offscreen platform.
+function(qvr_test name dir)
+  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  if(ARG_QT)
+    list(APPEND sources "${CMAKE_SOURCE_DIR}/tests/support/qt_test_main.cpp")
+    set(main_lib Qt6::Widgets)
+  else()
+    set(main_lib GTest::gtest_main)
+  endif()
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON
+                        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${name} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}/tests/support")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest ${main_lib}
+                        qvr_warnings qvr_sanitizers)
+  target_compile_definitions(${name} PRIVATE QVR_BIN_DIR="${QVR_BIN_DIR}"
+                             QVR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

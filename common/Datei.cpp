@@ -1,0 +1,127 @@
+#include "Datei.h"
+
+#include "Fehler.h"
+
+#include <cerrno>
+
+namespace qvr {
+
+TDateiStrom::TDateiStrom(const std::string& name, Modus modus) : name_(name)
+{
+    const char* art = modus == Modus::Lesen ? "rb" : modus == Modus::Erzeugen ? "wb" : "r+b";
+    datei_ = std::fopen(name.c_str(), art);
+    if (datei_ == nullptr) {
+        const int fehler = errno;
+        if (modus == Modus::Erzeugen) {
+            throw EFCreateError(name, fehler);
+        }
+        throw EFOpenError(name, fehler);
+    }
+}
+
+TDateiStrom::~TDateiStrom()
+{
+    if (datei_ != nullptr) {
+        std::fclose(datei_);
+    }
+}
+
+void TDateiStrom::ReadBuffer(void* ziel, std::size_t n)
+{
+    if (Read(ziel, n) != n) {
+        throw EReadError();
+    }
+}
+
+std::size_t TDateiStrom::Read(void* ziel, std::size_t n)
+{
+    return n == 0 ? 0 : std::fread(ziel, 1, n, datei_);
+}
+
+void TDateiStrom::WriteBuffer(const void* quelle, std::size_t n)
+{
+    if (n != 0 && std::fwrite(quelle, 1, n, datei_) != n) {
+        throw EWriteError();
+    }
+}
+
+std::int64_t TDateiStrom::Groesse() const
+{
+    const long jetzt = std::ftell(datei_);
+    std::fseek(datei_, 0, SEEK_END);
+    const long ende = std::ftell(datei_);
+    std::fseek(datei_, jetzt, SEEK_SET);
+    return ende;
+}
+
+std::int64_t TDateiStrom::Position() const { return std::ftell(datei_); }
+
+void TDateiStrom::Seek(std::int64_t position) { std::fseek(datei_, static_cast<long>(position), SEEK_SET); }
+
+void TDateiStrom::Schliessen()
+{
+    if (datei_ == nullptr) {
+        return;
+    }
+    const bool fehler = std::ferror(datei_) != 0;
+    const bool zu = std::fclose(datei_) == 0;
+    datei_ = nullptr;
+    if (fehler || !zu) {
+        throw EWriteError();
+    }
+}
+
+std::vector<std::uint8_t> LiesDatei(const std::string& name)
+{
+    TDateiStrom strom(name, TDateiStrom::Modus::Lesen);
+    std::vector<std::uint8_t> daten(static_cast<std::size_t>(strom.Groesse()));
+    strom.ReadBuffer(daten.data(), daten.size());
+    return daten;
+}
+
+void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
+{
+    TDateiStrom strom(name, TDateiStrom::Modus::Erzeugen);
+    strom.WriteBuffer(daten, n);
+    strom.Schliessen();
+}
+
+std::vector<std::string> TeileZeilen(const std::string& text)
+{
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            zeilen.push_back(zeile);
+            zeile.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            zeile.push_back(c);
+        }
+    }
+    if (!zeile.empty()) {
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+std::vector<std::string> LiesZeilen(const std::string& name)
+{
+    const auto daten = LiesDatei(name);
+    return TeileZeilen(std::string(daten.begin(), daten.end()));
+}
+
+void SchreibeZeilen(const std::string& name, const std::vector<std::string>& zeilen)
+{
+    std::string text;
+    for (const auto& z : zeilen) {
+        text += z;
+        text += "\r\n";
+    }
+    SchreibeDatei(name, text.data(), text.size());
+}
+
+} // namespace qvr

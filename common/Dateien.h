@@ -1,0 +1,31 @@
+// Program folder and file names. The programs build file names whose case differs from the
+// names on disk ("designs" and "Designs", "v13.bmp" and "V13.bmp"); they are looked up without
+// regard to case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qvr {
+
+// Folder of the running program with a trailing "/".
+std::string ProgDir();
+
+// The name of an existing file or folder whose path matches `pfad` without regard to case,
+// component by component; `pfad` itself when it exists or when nothing matches.
+std::string FindeOhneFall(const std::string& pfad);
+
+bool DateiExistiert(const std::string& pfad);
+bool OrdnerExistiert(const std::string& pfad);
+
+// Names of the sub-folders of a folder, in the order the file system lists them; names that
+// begin with "." are skipped. An unreadable or missing folder gives an empty list.
+std::vector<std::string> Unterordner(const std::string& ordner);
+
+// "dir/name.ext" -> "dir/name.neu"; `endung` includes the dot.
+std::string AendereEndung(const std::string& pfad, const std::string& endung);
+// Folder part with trailing "/", or "" for a bare name.
+std::string OrdnerVon(const std::string& pfad);
+std::string NameVon(const std::string& pfad);
+
+} // namespace qvr

@@ -1,0 +1,54 @@
+// The error kinds of the platform layer. Each carries the German text the user sees (UTF-8).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace qvr {
+
+// Base of every error the programs show in a message box.
+class EQvrFehler : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that cannot be opened: "Datei %s kann nicht geöffnet werden. %s".
+class EFOpenError : public EQvrFehler
+{
+public:
+    EFOpenError(const std::string& datei, int errnoWert);
+};
+
+// A file that cannot be created: "Datei %s kann nicht erstellt werden. %s".
+class EFCreateError : public EQvrFehler
+{
+public:
+    EFCreateError(const std::string& datei, int errnoWert);
+};
+
+// A file that ends before the record that is read: "Stream-Lesefehler".
+class EReadError : public EQvrFehler
+{
+public:
+    EReadError();
+};
+
+// A record that cannot be written completely: "Stream-Schreibfehler".
+class EWriteError : public EQvrFehler
+{
+public:
+    EWriteError();
+};
+
+// A text that is no number: "'%s' ist kein gültiger Integerwert" / "... Gleitkommawert".
+class EConvertError : public EQvrFehler
+{
+public:
+    using EQvrFehler::EQvrFehler;
+};
+
+// The system's reason for an errno value, in German for the common cases.
+std::string SystemFehlerText(int errnoWert);
+
+} // namespace qvr

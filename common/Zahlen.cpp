@@ -1,0 +1,239 @@
+#include "Zahlen.h"
+
+#include "Fehler.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace qvr {
+namespace {
+
+std::string Trim(const std::string& s)
+{
+    const auto anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string::npos) {
+        return {};
+    }
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
+}
+
+// The decimal digits of a number rounded to `ziffern` significant digits:
+// wert = 0.d1d2d3... x 10^(exponent + 1), i.e. d1 stands at 10^exponent.
+struct TDezimal
+{
+    bool negativ = false;
+    std::string ziffern;
+    int exponent = 0;
+};
+
+TDezimal Runde(double wert, int ziffern)
+{
+    char puffer[64];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific,
+                                        ziffern - 1);
+    const std::string text(puffer, ergebnis.ptr);
+    TDezimal d;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        d.negativ = true;
+        ++i;
+    }
+    const auto e = text.find('e');
+    for (; i < e; ++i) {
+        if (text[i] != '.') {
+            d.ziffern.push_back(text[i]);
+        }
+    }
+    d.exponent = std::atoi(text.c_str() + e + 1);
+    while (d.ziffern.size() > 1 && d.ziffern.back() == '0') {
+        d.ziffern.pop_back();
+    }
+    return d;
+}
+
+std::string Sonderwert(double wert)
+{
+    if (std::isnan(wert)) {
+        return "NAN";
+    }
+    return wert < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+std::string IntToStr(long long wert) { return std::to_string(wert); }
+
+bool TryStrToInt(const std::string& text, int& wert)
+{
+    std::string t = Trim(text);
+    bool negativ = false;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        negativ = t[0] == '-';
+        t.erase(0, 1);
+    }
+    int basis = 10;
+    if (t.starts_with("0x") || t.starts_with("0X")) {
+        basis = 16;
+        t.erase(0, 2);
+    } else if (t.starts_with("$")) {
+        basis = 16;
+        t.erase(0, 1);
+    }
+    if (t.empty()) {
+        return false;
+    }
+    long long betrag = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), betrag, basis);
+    if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return false;
+    }
+    const long long ergebnis = negativ ? -betrag : betrag;
+    if (ergebnis < std::numeric_limits<int>::min() || ergebnis > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    wert = static_cast<int>(ergebnis);
+    return true;
+}
+
+int StrToInt(const std::string& text)
+{
+    int wert = 0;
+    if (!TryStrToInt(text, wert)) {
+        throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
+    }
+    return wert;
+}
+
+int StrToIntDef(const std::string& text, int vorgabe)
+{
+    int wert = 0;
+    return TryStrToInt(text, wert) ? wert : vorgabe;
+}
+
+std::string FloatToStrG(double wert, int praezision)
+{
+    if (!std::isfinite(wert)) {
+        return Sonderwert(wert);
+    }
+    if (wert == 0.0) {
+        return "0";
+    }
+    const TDezimal d = Runde(wert, praezision);
+    std::string text = d.negativ ? "-" : "";
+    if (d.exponent + 1 > praezision || d.exponent + 1 < -3) {
+        text += d.ziffern[0];
+        if (d.ziffern.size() > 1) {
+            text += "." + d.ziffern.substr(1);
+        }
+        return text + "E" + std::to_string(d.exponent);
+    }
+    if (d.exponent >= 0) {
+        std::string ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
+        ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
+        text += ganz;
+        if (d.ziffern.size() > static_cast<std::size_t>(d.exponent + 1)) {
+            text += "." + d.ziffern.substr(static_cast<std::size_t>(d.exponent + 1));
+        }
+        return text;
+    }
+    return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
+}
+
+std::string FloatToStr(double wert) { return FloatToStrG(wert, 15); }
+
+std::string FloatToStrF(double wert, int praezision, int stellen)
+{
+    if (!std::isfinite(wert)) {
+        return Sonderwert(wert);
+    }
+    if (praezision < 1) {
+        praezision = 1;
+    }
+    if (stellen < 0) {
+        stellen = 0;
+    }
+    const TDezimal d = Runde(wert, praezision);
+    if (wert != 0.0 && d.exponent + 1 > praezision) {
+        return FloatToStrG(wert, praezision);
+    }
+    std::string text;
+    if (wert == 0.0 || d.exponent - praezision + 1 < -stellen) {
+        // The decimals are the coarser rounding.
+        char puffer[400];
+        const auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed, stellen);
+        text.assign(puffer, ergebnis.ptr);
+    } else {
+        // The significant digits are the coarser rounding: write them out and pad with zeros.
+        std::string ganz;
+        std::string bruch;
+        if (d.exponent >= 0) {
+            ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
+            ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
+            if (d.ziffern.size() > ganz.size()) {
+                bruch = d.ziffern.substr(ganz.size());
+            }
+        } else {
+            ganz = "0";
+            bruch = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
+        }
+        bruch.resize(static_cast<std::size_t>(stellen), '0');
+        text = (d.negativ ? "-" : "") + ganz + (stellen > 0 ? "." + bruch : "");
+    }
+    // A number rounded to zero carries no sign.
+    if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+bool TryStrToFloat(const std::string& text, double& wert)
+{
+    std::string t = Trim(text);
+    if (!t.empty() && t[0] == '+') {
+        t.erase(0, 1);
+        if (!t.empty() && t[0] == '-') {
+            return false;
+        }
+    }
+    if (t.empty() || t.find_first_not_of("0123456789.eE+-") != std::string::npos) {
+        return false;
+    }
+    if (t.find_first_of("0123456789") == std::string::npos) {
+        return false;
+    }
+    double ergebnis = 0.0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), ergebnis);
+    if (fehler != std::errc() || ende != t.data() + t.size()) {
+        return false;
+    }
+    wert = ergebnis;
+    return true;
+}
+
+double StrToFloat(const std::string& text)
+{
+    double wert = 0.0;
+    if (!TryStrToFloat(text, wert)) {
+        throw EConvertError("'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+    return wert;
+}
+
+std::string DatumText(const std::tm& zeit)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof(puffer), "%02d.%02d.%04d", zeit.tm_mday, zeit.tm_mon + 1, zeit.tm_year + 1900);
+    return puffer;
+}
+
+std::string ZeitText(const std::tm& zeit)
+{
+    char puffer[32];
+    std::snprintf(puffer, sizeof(puffer), "%02d:%02d:%02d", zeit.tm_hour, zeit.tm_min, zeit.tm_sec);
+    return puffer;
+}
+
+} // namespace qvr

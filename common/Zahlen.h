@@ -1,0 +1,36 @@
+// Number and date texts. Locale-independent: the decimal separator is "." and there is no
+// thousands separator, as the editor sets it at start.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace qvr {
+
+std::string IntToStr(long long wert);
+// Decimal with optional sign, or hexadecimal after "0x" or "$"; surrounding blanks allowed.
+// Throws EConvertError "'%s' ist kein gültiger Integerwert".
+int StrToInt(const std::string& text);
+int StrToIntDef(const std::string& text, int vorgabe);
+bool TryStrToInt(const std::string& text, int& wert);
+
+// General format: the shortest text with at most 15 significant digits ("12.5", "0.0001",
+// "1E-5", "1E15").
+std::string FloatToStr(double wert);
+// General format with the given number of significant digits.
+std::string FloatToStrG(double wert, int praezision);
+// Fixed format: rounded to `praezision` significant digits and `stellen` decimals, whichever
+// is coarser, and always written with `stellen` decimals ("12.5" for 12.5 with 4 and 1).
+// A number with more integer digits than `praezision` falls back to the general format.
+std::string FloatToStrF(double wert, int praezision, int stellen);
+
+// Optional blanks, sign, digits with "." and an exponent. Throws EConvertError
+// "'%s' ist kein gültiger Gleitkommawert".
+double StrToFloat(const std::string& text);
+bool TryStrToFloat(const std::string& text, double& wert);
+
+// Short date "dd.MM.yyyy" and long time "HH:mm:ss".
+std::string DatumText(const std::tm& zeit);
+std::string ZeitText(const std::tm& zeit);
+
+} // namespace qvr

@@ -1,0 +1,64 @@
+#include "Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace qvr {
+namespace {
+
+struct TFehlerManager
+{
+    jpeg_error_mgr basis;
+    std::jmp_buf sprung;
+};
+
+[[noreturn]] void FehlerAusgang(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<TFehlerManager*>(info->err);
+    std::longjmp(manager->sprung, 1);
+}
+
+void KeineMeldung(j_common_ptr) {}
+
+} // namespace
+
+QImage LadeJpeg(const std::string& datei)
+{
+    std::FILE* f = std::fopen(datei.c_str(), "rb");
+    if (f == nullptr) {
+        return {};
+    }
+    jpeg_decompress_struct info{};
+    TFehlerManager fehler{};
+    info.err = jpeg_std_error(&fehler.basis);
+    fehler.basis.error_exit = FehlerAusgang;
+    fehler.basis.output_message = KeineMeldung;
+    // Everything that must survive a longjmp lives outside the protected part.
+    QImage* bild = new QImage();
+    if (setjmp(fehler.sprung) != 0) {
+        jpeg_destroy_decompress(&info);
+        std::fclose(f);
+        delete bild;
+        return {};
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, f);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    *bild = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW zeile = bild->scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &zeile, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(f);
+    QImage ergebnis = *bild;
+    delete bild;
+    return ergebnis;
+}
+
+} // namespace qvr

@@ -1,0 +1,81 @@
+#include "Dateien.h"
+
+#include "Datei.h"
+#include "Fehler.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace qvr;
+
+TEST(Dateien, LookupIgnoresCaseComponentByComponent)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("designs/Standard/ModA.bmp", "x");
+    ordner.Schreibe("V13.bmp", "y");
+    EXPECT_EQ(FindeOhneFall(ordner / "Designs/standard/moda.BMP"), ordner / "designs/Standard/ModA.bmp");
+    EXPECT_EQ(FindeOhneFall(ordner / "v13.bmp"), ordner / "V13.bmp");
+    EXPECT_EQ(FindeOhneFall(ordner / "v14.bmp"), ordner / "v14.bmp"); // nothing matches: unchanged
+    EXPECT_EQ(FindeOhneFall(ordner / "V13.bmp"), ordner / "V13.bmp");
+}
+
+TEST(Dateien, SubfoldersSkipDotNamesAndFiles)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("designs/Standard/a", "");
+    ordner.Schreibe("designs/Blau/a", "");
+    ordner.Schreibe("designs/.versteckt/a", "");
+    ordner.Schreibe("designs/datei.txt", "");
+    auto namen = Unterordner(ordner / "Designs/");
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"Blau", "Standard"}));
+    EXPECT_TRUE(Unterordner(ordner / "fehlt/").empty());
+}
+
+TEST(Dateien, NameParts)
+{
+    EXPECT_EQ(AendereEndung("/a/b/Anlage.qvr", ".uhr"), "/a/b/Anlage.uhr");
+    EXPECT_EQ(AendereEndung("Anlage", ".desc"), "Anlage.desc");
+    EXPECT_EQ(AendereEndung("/a.b/Anlage", ".txl"), "/a.b/Anlage.txl");
+    EXPECT_EQ(OrdnerVon("/a/b/c.mtb"), "/a/b/");
+    EXPECT_EQ(OrdnerVon("c.mtb"), "");
+    EXPECT_EQ(NameVon("/a/b/c.mtb"), "c.mtb");
+    EXPECT_TRUE(ProgDir().ends_with("/"));
+}
+
+TEST(Datei, ErrorsCarryTheClassLibraryTexts)
+{
+    TTempOrdner ordner;
+    try {
+        LiesDatei(ordner / "Fehlertexte.txt");
+        FAIL();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei " + (ordner / "Fehlertexte.txt") +
+                                             " kann nicht geöffnet werden. "
+                                             "Das System kann die angegebene Datei nicht finden");
+    }
+    ordner.Schreibe("kurz.bin", "abc");
+    TDateiStrom strom(ordner / "kurz.bin", TDateiStrom::Modus::Lesen);
+    EXPECT_EQ(strom.Groesse(), 3);
+    try {
+        strom.Lies<std::int32_t>();
+        FAIL();
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Stream-Lesefehler");
+    }
+    EXPECT_THROW(SchreibeDatei(ordner / "fehlt/x.bin", "a", 1), EFCreateError);
+}
+
+TEST(Datei, TextLines)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("t.txt", "eins\r\nzwei\ndrei\rvier\r\n\r\nsechs");
+    EXPECT_EQ(LiesZeilen(ordner / "t.txt"),
+              (std::vector<std::string>{"eins", "zwei", "drei", "vier", "", "sechs"}));
+    SchreibeZeilen(ordner / "u.txt", {"a", "", "b"});
+    EXPECT_EQ(ordner.Lies("u.txt"), "a\r\n\r\nb\r\n");
+    EXPECT_TRUE(LiesZeilen(ordner / "u.txt").size() == 3);
+}

@@ -1,0 +1,88 @@
+#include "Zahlen.h"
+
+#include "Fehler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qvr;
+
+TEST(Zahlen, GeneralFormat)
+{
+    struct Fall
+    {
+        double wert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0.0, "0"},        {12.5, "12.5"},         {-3.0, "-3"},     {0.1, "0.1"},
+        {1.0 / 3.0, "0.333333333333333"},          {0.0001, "0.0001"}, {0.00001, "1E-5"},
+        {1.5e-7, "1.5E-7"}, {999999999999999.0, "999999999999999"},   {1e15, "1E15"},
+        {123456.789, "123456.789"},                 {999999999.9, "999999999.9"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(FloatToStr(f.wert), f.text) << f.wert;
+    }
+}
+
+TEST(Zahlen, FixedFormatRoundsToTheCoarserOfPrecisionAndDecimals)
+{
+    struct Fall
+    {
+        double wert;
+        int praezision;
+        int stellen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {12.5, 4, 1, "12.5"},   {12.0, 4, 1, "12.0"},     {12.3456, 4, 1, "12.3"}, {12.36, 4, 1, "12.4"},
+        {1234.56, 4, 1, "1235.0"}, {0.0, 4, 1, "0.0"},    {-0.04, 4, 1, "0.0"},    {-2.25, 8, 2, "-2.25"},
+        {3.14159, 8, 3, "3.142"}, {20.0, 8, 0, "20"},     {0.12, 2, 5, "0.12000"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(FloatToStrF(f.wert, f.praezision, f.stellen), f.text) << f.wert;
+    }
+}
+
+TEST(Zahlen, ParsingFloatsUsesThePoint)
+{
+    EXPECT_DOUBLE_EQ(StrToFloat("12.5"), 12.5);
+    EXPECT_DOUBLE_EQ(StrToFloat(" -0.25 "), -0.25);
+    EXPECT_DOUBLE_EQ(StrToFloat("+3"), 3.0);
+    EXPECT_DOUBLE_EQ(StrToFloat("1E3"), 1000.0);
+    for (const char* falsch : {"", "12,5", "abc", "1.2.3", "-", "inf", "nan", "--1"}) {
+        double wert = 0;
+        EXPECT_FALSE(TryStrToFloat(falsch, wert)) << falsch;
+    }
+    try {
+        StrToFloat("12,5");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'12,5' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(Zahlen, ParsingIntegers)
+{
+    EXPECT_EQ(StrToInt("42"), 42);
+    EXPECT_EQ(StrToInt(" -7"), -7);
+    EXPECT_EQ(StrToInt("$FF"), 255);
+    EXPECT_EQ(StrToIntDef("4294967296", -1), -1);
+    EXPECT_EQ(StrToIntDef("1.5", -1), -1);
+    EXPECT_THROW(StrToInt(""), EConvertError);
+    EXPECT_EQ(IntToStr(-32767), "-32767");
+}
+
+TEST(Zahlen, DateAndTimeTexts)
+{
+    std::tm zeit{};
+    zeit.tm_mday = 1;
+    zeit.tm_mon = 3;
+    zeit.tm_year = 109;
+    zeit.tm_hour = 7;
+    zeit.tm_min = 5;
+    zeit.tm_sec = 9;
+    EXPECT_EQ(DatumText(zeit), "01.04.2009");
+    EXPECT_EQ(ZeitText(zeit), "07:05:09");
+}

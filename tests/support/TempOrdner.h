@@ -1,0 +1,45 @@
+// A temporary folder for one test, removed with everything in it at the end.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+class TTempOrdner
+{
+public:
+    TTempOrdner()
+    {
+        std::string muster = (std::filesystem::temp_directory_path() / "qvrtestXXXXXX").string();
+        if (::mkdtemp(muster.data()) == nullptr) {
+            std::abort();
+        }
+        pfad_ = muster + "/";
+    }
+    ~TTempOrdner()
+    {
+        std::error_code ignoriert;
+        std::filesystem::remove_all(pfad_, ignoriert);
+    }
+    TTempOrdner(const TTempOrdner&) = delete;
+    TTempOrdner& operator=(const TTempOrdner&) = delete;
+
+    // The folder with a trailing "/".
+    const std::string& Pfad() const { return pfad_; }
+    std::string operator/(const std::string& name) const { return pfad_ + name; }
+
+    void Schreibe(const std::string& name, const std::string& inhalt) const
+    {
+        std::filesystem::create_directories(std::filesystem::path(pfad_ + name).parent_path());
+        std::ofstream(pfad_ + name, std::ios::binary) << inhalt;
+    }
+    std::string Lies(const std::string& name) const
+    {
+        std::ifstream f(pfad_ + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+private:
+    std::string pfad_;
+};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs that are not on this machine yet.
+set -euo pipefail
+
+pakete=(
+  cmake ninja-build g++ pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev libgl-dev
+  libjpeg62-turbo-dev
+  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  iproute2
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${fehlend[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  als_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

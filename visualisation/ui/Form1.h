@@ -1,0 +1,15 @@
+// The visualisation's main window.
+#pragma once
+
+#include <QWidget>
+
+namespace qvr::pano {
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+};
+
+} // namespace qvr::pano
