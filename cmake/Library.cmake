@@ -20,14 +20,22 @@ function(qvr_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE qvr_warnings qvr_sanitizers)
 endfunction()
 
-# qvr_test(<name> <dir> [QT] LINKS ...): one GoogleTest program per library, run by CTest.
-# QT gives the program a QApplication on the offscreen platform.
+# qvr_test(<name> <dir> [QT|QTCORE] LINKS ...): one GoogleTest program per library, made of
+# the sources in <dir> (not its sub-folders) and run by CTest. QT gives the program a
+# QApplication on the offscreen platform, QTCORE a QCoreApplication. A folder without tests
+# yet gives no program.
 function(qvr_test name dir)
-  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  cmake_parse_arguments(ARG "QT;QTCORE" "" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  if(NOT sources)
+    return()
+  endif()
   if(ARG_QT)
     list(APPEND sources "${CMAKE_SOURCE_DIR}/tests/support/qt_test_main.cpp")
     set(main_lib Qt6::Widgets)
+  elseif(ARG_QTCORE)
+    list(APPEND sources "${CMAKE_SOURCE_DIR}/tests/support/qtcore_test_main.cpp")
+    set(main_lib Qt6::Core)
   else()
     set(main_lib GTest::gtest_main)
   endif()
