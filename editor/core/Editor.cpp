@@ -1,0 +1,231 @@
+#include "Editor.h"
+
+#include "Datei.h"
+#include "Dateien.h"
+#include "Fehler.h"
+#include "Zahlen.h"
+
+#include <cstring>
+
+namespace qvr {
+namespace {
+
+// The F record's signal number and value; the other signal modules keep their number in the
+// same first Int32.
+constexpr std::size_t FNummerOffset = 0;
+constexpr std::size_t FWertOffset = 8;
+
+std::int32_t SignalNummer(const TCell& zelle) { return LeseLE<std::int32_t>(zelle.Param + FNummerOffset); }
+void SetzeSignalNummer(TCell& zelle, std::int32_t n) { SchreibeLE(zelle.Param + FNummerOffset, n); }
+double FWert(const TCell& zelle) { return LeseLE<double>(zelle.Param + FWertOffset); }
+void SetzeFWertIn(TCell& zelle, double wert) { SchreibeLE(zelle.Param + FWertOffset, wert); }
+
+void Leere(TCell& zelle)
+{
+    zelle.Typ = LeereZelle;
+    zelle.Hoehe = 0;
+    zelle.Beschreibung.Laenge = 0;
+    zelle.Fehler = 0;
+    std::memset(zelle.Param, 0, sizeof(zelle.Param));
+    zelle.XE = zelle.XA = zelle.YE = zelle.YA = 0;
+}
+
+// Visits every cell in the order loop 1..200, column 0..14, row 0..14.
+template <class F>
+void FuerAlleZellen(TQVR& qvr, F&& tue)
+{
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+                tue(qvr.Zellen(kreis, spalte, zeile));
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool TQVR::KreisLeer(int kreis) const
+{
+    for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            if (!Zellen(kreis, spalte, zeile).IstLeer()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEditor::TEditor(std::string progDir)
+    : qvrSpeicher_(std::make_unique<TQVR>()), QVR(*qvrSpeicher_), ProgDir(std::move(progDir)),
+      Ini(ProgDir + IniDatei)
+{
+}
+
+TEditor::~TEditor() = default;
+
+TTextTabelle* TEditor::TextTabelle(char art)
+{
+    switch (art) {
+    case 'E': return &ETexte;
+    case 'F': return &FTexte;
+    case 'I': return &ITexte;
+    case 'S': return &STexte;
+    case 'A': return &ATexte;
+    case 'Q': return &QTexte;
+    case 'V': return &VTexte;
+    case 'H': return &HTexte;
+    case 'M': return &MTexte;
+    default: return nullptr;
+    }
+}
+
+TTextTabelle* TEditor::NamenTabelle(char art)
+{
+    switch (art) {
+    case 'E': return &ENamen;
+    case 'F': return &FNamen;
+    case 'I': return &INamen;
+    case 'Q': return &QNamen;
+    case 'A': return &ANamen;
+    case 'V': return &VNamen;
+    case 'M': return &MNamen;
+    case 'H': return &HNamen;
+    default: return nullptr;
+    }
+}
+
+std::string TEditor::FehlerText(int code) const
+{
+    const long long n = -static_cast<long long>(code);
+    if (n < 1 || n >= static_cast<long long>(Fehlertexte.size())) {
+        return {};
+    }
+    return Fehlertexte[static_cast<std::size_t>(n)];
+}
+
+void TEditor::InitRKreise(const TFehlerWeiter& weiter)
+{
+    Modified = true;
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        QVR.Beschreibung(kreis) = " ";
+        QVR.Abtastzeit(kreis) = 10;
+        for (int w = 1; w <= WiresProKreis; ++w) {
+            QVR.XWires(kreis, w).Leeren();
+            QVR.YWires(kreis, w).Leeren();
+        }
+    }
+    // `Teil` keeps its value: it has no meaning in an empty cell.
+    FuerAlleZellen(QVR, Leere);
+    RoutingGrid = {};
+    AktRKreis = 1;
+    LadeStandardTexte(weiter);
+}
+
+void TEditor::LadeStandardTexte(const TFehlerWeiter& weiter)
+{
+    const auto lade = [&](const char* datei, TTextTabelle& texte, TTextTabelle* namen) {
+        try {
+            LeseSignalDatei(ProgDir + datei, texte, namen);
+        } catch (const EQvrFehler& fehler) {
+            if (!weiter) {
+                throw;
+            }
+            weiter(fehler);
+        }
+    };
+    lade("ASignale.txt", ATexte, nullptr);
+    lade("ESignale.txt", ETexte, nullptr);
+    for (int n = 1; n <= AnzahlSignale; ++n) {
+        FTexte.Setze(n, "Festwert " + IntToStr(n));
+        HTexte.Setze(n, "Hilfssignal " + IntToStr(n));
+        MTexte.Setze(n, "Merker " + IntToStr(n));
+    }
+    lade("ISignale.txt", ITexte, &INamen);
+    lade("QSignale.txt", QTexte, &QNamen);
+    lade("VSignale.txt", VTexte, &VNamen);
+}
+
+void TEditor::BildeFRArray()
+{
+    FuerAlleZellen(QVR, [this](TCell& zelle) {
+        if (zelle.Typ != 'F') {
+            return;
+        }
+        const std::int32_t n = SignalNummer(zelle);
+        if (n >= 1 && n <= AnzahlSignale) {
+            Festwerte[static_cast<std::size_t>(n)] = FWert(zelle);
+        } else {
+            SetzeSignalNummer(zelle, 1);
+            SetzeFWertIn(zelle, Festwerte[1]);
+        }
+    });
+}
+
+void TEditor::SetzeFWert(int n)
+{
+    if (n < 1 || n > AnzahlSignale) {
+        return;
+    }
+    const double wert = Festwerte[static_cast<std::size_t>(n)];
+    FuerAlleZellen(QVR, [n, wert](TCell& zelle) {
+        if (zelle.Typ == 'F' && SignalNummer(zelle) == n) {
+            SetzeFWertIn(zelle, wert);
+        }
+    });
+}
+
+void TEditor::LeseEinstellungen()
+{
+    ProjektDir = Ini.ReadString("VERZEICHNISSE", "Projekt", "QVRProjekte");
+    Design = Ini.ReadString("VERZEICHNISSE", "Design", "Standard");
+    LibraryDir = Ini.ReadString("VERZEICHNISSE", "Library", "QVRLibrary");
+    MessDir = Ini.ReadString("VERZEICHNISSE", "Messdaten", "QVRMess");
+    Datenspeicher = Ini.ReadInteger("SETTINGS", "Datenspeicher", 262144);
+}
+
+void TEditor::LeseFehlertexte()
+{
+    Fehlertexte.clear();
+    Fehlertexte = LiesZeilen(ProgDir + FehlertexteDatei);
+}
+
+std::string TEditor::DesignOrdner() const { return ProgDir + "designs/"; }
+
+void TEditor::BildeDesignListe()
+{
+    DesignListe.clear();
+    OrdnerListe(1, DesignOrdner(), DesignListe);
+    bool gefunden = false;
+    for (const auto& name : DesignListe) {
+        gefunden = gefunden || name == Design;
+    }
+    if (!gefunden) {
+        Design = "Default";
+    }
+}
+
+void TEditor::ReadSettings()
+{
+    // Only the exact lower-case text switches a flag on.
+    const auto flag = [this](const char* section, const char* key, const char* vorgabe) {
+        return Ini.ReadString(section, key, vorgabe) == "true";
+    };
+    TipBeschreibung = flag("TOOLTIPS", "Beschreibung", "false");
+    TipParameter = flag("TOOLTIPS", "Parameter", "false");
+    TipQuerverweis = flag("TOOLTIPS", "Querverweis", "false");
+    GrafikTexte = flag("GRAPHIK", "Texte", "true");
+}
+
+void OrdnerListe(int tiefe, const std::string& ordner, std::vector<std::string>& liste)
+{
+    for (const auto& name : Unterordner(ordner)) {
+        liste.push_back(name);
+        if (tiefe > 1) {
+            OrdnerListe(tiefe - 1, FindeOhneFall(ordner) + name + "/", liste);
+        }
+    }
+}
+
+} // namespace qvr

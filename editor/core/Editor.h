@@ -1,0 +1,150 @@
+// The editor's shared state: the project record and every editor-wide variable, in one object
+// that main creates and hands by reference to every window. Windows and editing operations
+// read and write these fields directly; dialogs exchange their data through them.
+#pragma once
+
+#include "IniFile.h"
+#include "Projekt.h"
+#include "Projektdaten.h"
+#include "RoutingGrid.h"
+#include "SignalTexte.h"
+#include "typen.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvr {
+
+struct TProzessabbild;
+class EQvrFehler;
+
+// Handed every data file error when an operation is to go on behind the failing file.
+using TFehlerWeiter = std::function<void(const EQvrFehler&)>;
+
+class TEditor
+{
+public:
+    // `progDir`: the program folder with a trailing "/"; the settings file lies in it.
+    explicit TEditor(std::string progDir);
+    TEditor(const TEditor&) = delete;
+    TEditor& operator=(const TEditor&) = delete;
+    ~TEditor();
+
+private:
+    std::unique_ptr<TQVR> qvrSpeicher_; // before QVR, which refers to it
+
+public:
+    TQVR& QVR;
+
+    std::uint8_t AktRKreis = 1; // current loop, 1..200
+    char Werkzeug = 0;          // current tool; 0 until a button or key chooses one
+    bool Modified = false;
+
+    // Entry n is the text of error code -n; entry 0 is unused.
+    std::vector<std::string> Fehlertexte;
+
+    TTextTabelle ETexte{AnzahlSignale};
+    TTextTabelle FTexte{AnzahlSignale};
+    TTextTabelle ITexte{AnzahlSignale};
+    TTextTabelle STexte{AnzahlKanaele};
+    TTextTabelle ATexte{AnzahlSignale};
+    TTextTabelle QTexte{AnzahlSignale};
+    TTextTabelle VTexte{AnzahlVariablen};
+    TTextTabelle HTexte{AnzahlSignale};
+    TTextTabelle MTexte{AnzahlSignale};
+    // Shown by the signal editor, never stored; only I, Q and V are filled.
+    TTextTabelle ENamen{AnzahlSignale};
+    TTextTabelle FNamen{AnzahlSignale};
+    TTextTabelle INamen{AnzahlSignale};
+    TTextTabelle QNamen{AnzahlSignale};
+    TTextTabelle ANamen{AnzahlSignale};
+    TTextTabelle VNamen{AnzahlVariablen};
+    TTextTabelle MNamen{AnzahlSignale};
+    TTextTabelle HNamen{AnzahlSignale};
+
+    // Festwerte[n] is the value of constant F n; entry 0 is unused.
+    std::array<double, AnzahlSignale + 1> Festwerte{};
+
+    std::string ProgDir;
+    std::string ProjektDir;
+    std::string LibraryDir;
+    std::string MessDir;
+    std::string DateiName; // current project file without folder; empty = none
+    TIniFile Ini;          // "QVR.INI" in ProgDir
+    std::int32_t Datenspeicher = 262144;
+    std::string Design;
+    std::vector<std::string> DesignListe;
+
+    TSchaltprogramm Schaltprogramm{};
+    TProjektdaten Projektdaten{};
+    std::vector<std::string> Texte; // the cell text labels
+
+    // Display flags.
+    bool TipBeschreibung = false;
+    bool TipParameter = false;
+    bool TipQuerverweis = false;
+    bool GrafikTexte = true;
+
+    bool DebugModus = false;
+    bool MessModus = false;
+    TProzessabbild* Prozessabbild = nullptr;
+
+    // The routing grid of the current loop.
+    TRoutingGrid RoutingGrid{};
+
+    // Grid editing: the cell the mouse entered last (-1 until it first enters the grid), its
+    // pixel corner, the mouse position, the area selection and the connection tool's state.
+    std::int32_t AktSpalte = -1;
+    std::int32_t AktZeile = -1;
+    std::int32_t ZellX = -1;
+    std::int32_t ZellY = -1;
+    std::int32_t MausX = 0;
+    std::int32_t MausY = 0;
+    std::uint8_t BereichStatus = 0;
+    std::uint8_t BereichSpalte1 = 0;
+    std::uint8_t BereichZeile1 = 0;
+    std::uint8_t BereichSpalte2 = 0;
+    std::uint8_t BereichZeile2 = 0;
+    std::uint8_t VerbStatus = 0;
+
+    // The text and name tables of a signal kind by its letter; nullptr for other letters.
+    TTextTabelle* TextTabelle(char art);
+    TTextTabelle* NamenTabelle(char art);
+
+    // The text of error code `code` (-n gives entry n); empty when there is none.
+    std::string FehlerText(int code) const;
+
+    // Empties the project and reloads the default texts. A signal file that cannot be read
+    // ends the loading there (thrown), unless `weiter` is given: then it is handed the error
+    // and the remaining files are loaded all the same.
+    void InitRKreise(const TFehlerWeiter& weiter = {});
+    // Step of InitRKreise: the default texts of every signal kind, in their fixed order.
+    void LadeStandardTexte(const TFehlerWeiter& weiter = {});
+    // Rebuilds Festwerte from the F modules of all loops.
+    void BildeFRArray();
+    // Gives every F module with number n (1..256) the value Festwerte[n].
+    void SetzeFWert(int n);
+
+    // Start-up steps that draw nothing.
+    void LeseEinstellungen();   // folders, design and state memory limit from "QVR.INI"
+    void LeseFehlertexte();     // throws EFOpenError; Fehlertexte stays empty then
+    void BildeDesignListe();    // DesignListe from the design folders; Design falls back to "Default"
+    void ReadSettings();        // the display flags
+
+    // Folder of the design pictures, "designs/" in the program folder.
+    std::string DesignOrdner() const;
+};
+
+// Appends the names of the sub-folders of `ordner` (ending in "/") to `liste`, skipping names
+// that begin with "."; with a depth above 1 it also descends into each of them.
+void OrdnerListe(int tiefe, const std::string& ordner, std::vector<std::string>& liste);
+
+// The file names of the data files beside the editor.
+inline constexpr const char* FehlertexteDatei = "Fehlertexte.txt";
+inline constexpr const char* IniDatei = "QVR.INI";
+
+} // namespace qvr
