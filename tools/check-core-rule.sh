@@ -14,7 +14,11 @@ namen=$(for m in QtGui QtWidgets QtPrintSupport QtCharts; do
           echo "$m"
         done | sort -u)
 
-kerne=(common/*.h common/*.cpp editor/core runtime/core visualisation/core)
+# A core folder that holds no source yet does not exist in a fresh clone.
+kerne=()
+for k in common/*.h common/*.cpp editor/core runtime/core visualisation/core; do
+  [ -e "$k" ] && kerne+=("$k")
+done
 verstoesse=$(grep -rnoE '#include[[:space:]]*[<"][^>"]+[>"]' "${kerne[@]}" 2>/dev/null |
   while IFS= read -r zeile; do
     name=$(sed -E 's/.*#include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$zeile")
