@@ -1,0 +1,150 @@
+#include "Prozessabbild.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+
+using qvr::ProzessabbildGroesse;
+using qvr::TProzessabbild;
+using qvr::TProzessabbildSicht;
+
+namespace {
+
+// A block name of its own per test, so parallel runs never share a block; removed at the end.
+class ProzessabbildTest : public ::testing::Test
+{
+protected:
+    ProzessabbildTest()
+    {
+        static std::atomic<int> zaehler{0};
+        name_ = "/qvr_test_pa_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
+        ::shm_unlink(name_.c_str());
+    }
+    ~ProzessabbildTest() override { ::shm_unlink(name_.c_str()); }
+
+    std::string name_;
+};
+
+std::ptrdiff_t Abstand(const TProzessabbild& abbild, const void* feld)
+{
+    return static_cast<const char*>(feld) - reinterpret_cast<const char*>(&abbild);
+}
+
+} // namespace
+
+TEST_F(ProzessabbildTest, ElementsLieWhereTheThreeProgramsExpectThem)
+{
+    auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(sicht);
+    const TProzessabbild& a = sicht->Abbild();
+    struct TFall
+    {
+        const char* feld;
+        const void* element;
+        std::ptrdiff_t offset;
+    };
+    const TFall faelle[] = {
+        {"Checksum[3]", &a.Checksum[3], 12},
+        {"E[1]", &a.E[1], 24},
+        {"A[256]", &a.A[256], 2072 + 256 * 8},
+        {"F[0]", &a.F[0], 6184},
+        {"V[9216]", &a.V[9216], 8240 + 9216 * 8},
+        {"X[20000], wire 100 of loop 200", &a.X[20000], 241976},
+        {"Y[0]", &a.Y[0], 241984},
+        {"M[256]", &a.M[256], 261985 + 256},
+        {"Q[1]", &a.Q[1], 262500},
+        {"Datenspeicher[60000]", &a.Datenspeicher[60000], 262756 + 60000 * 4},
+        {"S[32]", &a.S[32], 502792},
+        {"Schaltprogramm", &a.Schaltprogramm, 502796},
+        {"Kommando, the last 4 bytes", &a.Kommando, 507920 - 4},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Abstand(a, fall.element), fall.offset) << fall.feld;
+    }
+    EXPECT_EQ(ProzessabbildGroesse, 507920u);
+}
+
+TEST_F(ProzessabbildTest, CreatedBlockIsZeroedOwnerOnlyAndSharedBetweenViews)
+{
+    auto erste = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(erste);
+    EXPECT_TRUE(erste->Neu());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&erste->Abbild());
+    std::size_t nichtNull = 0;
+    for (std::size_t i = 0; i < ProzessabbildGroesse; ++i) {
+        nichtNull += bytes[i] != 0;
+    }
+    EXPECT_EQ(nichtNull, 0u);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(("/dev/shm" + name_).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, static_cast<off_t>(ProzessabbildGroesse));
+
+    erste->Abbild().X[7] = 12.5;
+    auto zweite = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(zweite);
+    EXPECT_FALSE(zweite->Neu()) << "a held block keeps its values";
+    EXPECT_EQ(zweite->Abbild().X[7], 12.5);
+    auto nurOffen = TProzessabbildSicht::Oeffnen(name_);
+    ASSERT_TRUE(nurOffen);
+    nurOffen->Abbild().Kommando = 199;
+    EXPECT_EQ(erste->Abbild().Kommando, 199);
+}
+
+TEST_F(ProzessabbildTest, OpenOnlyFindsNoBlockWithoutALiveHolder)
+{
+    int fehler = -1;
+    EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_, &fehler));
+    EXPECT_EQ(fehler, 0) << "an absent block is no error";
+
+    // A holder that ended leaves the object behind; it still counts as absent.
+    TProzessabbildSicht::OeffnenOderErzeugen(name_).reset();
+    EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_));
+}
+
+TEST_F(ProzessabbildTest, BlockComesBackZeroedAfterItsLastHolderEnded)
+{
+    {
+        auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+        ASSERT_TRUE(sicht);
+        sicht->Abbild().E[5] = 3.0;
+        sicht->Abbild().Datenspeicher[100] = 42;
+    }
+    auto neu = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(neu);
+    EXPECT_TRUE(neu->Neu());
+    EXPECT_EQ(neu->Abbild().E[5], 0.0);
+    EXPECT_EQ(neu->Abbild().Datenspeicher[100], 0);
+}
+
+TEST_F(ProzessabbildTest, BlockOfACrashedHolderComesBackZeroed)
+{
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // Ends without unmapping or closing anything, as a crash would.
+        auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+        if (sicht) {
+            sicht->Abbild().Q[3] = 1;
+            sicht->Abbild().V[9216] = -7.0;
+        }
+        ::_exit(sicht ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_));
+    auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(sicht);
+    EXPECT_EQ(sicht->Abbild().Q[3], 0);
+    EXPECT_EQ(sicht->Abbild().V[9216], 0.0);
+}
