@@ -107,6 +107,12 @@ std::string TEditor::FehlerText(int code) const
 
 void TEditor::InitRKreise(const TFehlerWeiter& weiter)
 {
+    LeereProjekt();
+    LadeStandardTexte(weiter);
+}
+
+void TEditor::LeereProjekt()
+{
     Modified = true;
     for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
         QVR.Beschreibung(kreis) = " ";
@@ -120,14 +126,13 @@ void TEditor::InitRKreise(const TFehlerWeiter& weiter)
     FuerAlleZellen(QVR, Leere);
     RoutingGrid = {};
     AktRKreis = 1;
-    LadeStandardTexte(weiter);
 }
 
 void TEditor::LadeStandardTexte(const TFehlerWeiter& weiter)
 {
     const auto lade = [&](const char* datei, TTextTabelle& texte, TTextTabelle* namen) {
         try {
-            LeseSignalDatei(ProgDir + datei, texte, namen);
+            LeseSignalDatei(FindeOhneFall(ProgDir + datei), texte, namen);
         } catch (const EQvrFehler& fehler) {
             if (!weiter) {
                 throw;
@@ -188,7 +193,7 @@ void TEditor::LeseEinstellungen()
 void TEditor::LeseFehlertexte()
 {
     Fehlertexte.clear();
-    Fehlertexte = LiesZeilen(ProgDir + FehlertexteDatei);
+    Fehlertexte = LiesZeilen(FindeOhneFall(ProgDir + FehlertexteDatei));
 }
 
 std::string TEditor::DesignOrdner() const { return ProgDir + "designs/"; }

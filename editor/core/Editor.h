@@ -122,7 +122,9 @@ public:
     // ends the loading there (thrown), unless `weiter` is given: then it is handed the error
     // and the remaining files are loaded all the same.
     void InitRKreise(const TFehlerWeiter& weiter = {});
-    // Step of InitRKreise: the default texts of every signal kind, in their fixed order.
+    // Steps of InitRKreise: the empty project with loop 1 selected, then the default texts
+    // of every signal kind in their fixed order.
+    void LeereProjekt();
     void LadeStandardTexte(const TFehlerWeiter& weiter = {});
     // Rebuilds Festwerte from the F modules of all loops.
     void BildeFRArray();
