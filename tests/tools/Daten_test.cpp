@@ -1,0 +1,88 @@
+// The text files the build puts into the program folder.
+#include "Datei.h"
+#include "Dateien.h"
+#include "Editor.h"
+#include "Fehler.h"
+#include "Werkzeuge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qvr;
+
+namespace {
+
+const std::string bin = QVR_BIN_DIR "/";
+
+TEST(Datendateien, EditorStartsOnThemWithoutError)
+{
+    TEditor ed(bin);
+    ed.LeseFehlertexte();
+    EXPECT_NO_THROW(ed.InitRKreise());
+    // The one code the table generation sets: an output channel used twice.
+    EXPECT_NE(ed.FehlerText(-10).find("doppelt"), std::string::npos) << ed.FehlerText(-10);
+    EXPECT_EQ(ed.ETexte[1], "Au\xDF" "entemperatur");
+    for (const char art : {'E', 'A', 'I', 'Q', 'V'}) {
+        EXPECT_FALSE((*ed.TextTabelle(art))[1].empty()) << art;
+        EXPECT_FALSE((*ed.TextTabelle(art))[256].empty()) << art;
+    }
+}
+
+TEST(Datendateien, SignalFilesAreCp1252WithCrlfAndShortLines)
+{
+    for (const char* name : {"ASignale.txt", "ESignale.txt", "ISignale.txt", "QSignale.txt", "VSignale.txt"}) {
+        const auto bytes = LiesDatei(bin + name);
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_EQ(text.find("\xC3"), std::string::npos) << name << " holds UTF-8";
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << name << " line end at " << i;
+            }
+        }
+        const auto zeilen = LiesZeilen(bin + name);
+        EXPECT_EQ(zeilen.size(), 256u) << name;
+        for (const auto& zeile : zeilen) {
+            EXPECT_LE(zeile.size(), 21u) << name << ": " << zeile;
+            EXPECT_FALSE(zeile.empty()) << name;
+        }
+    }
+}
+
+TEST(Datendateien, FunctionListsNameEveryCodeOfTheRuntime)
+{
+    struct Liste
+    {
+        const char* datei;
+        std::size_t codes;
+        const char* erste;
+        const char* letzte;
+    };
+    const Liste listen[] = {
+        {"BItems.txt", 6, "Addition", "Maximum"},
+        {"DItems.txt", 4, "Minimum", "\xC4nderung Mittelwert"},
+        {"JItems.txt", 6, "Klappe Dreipunkt", "Z\xE4hler begrenzt Eing\xE4nge"},
+        {"LItems.txt", 5, "Gleich", "Kleiner gleich"},
+        {"TItems.txt", 3, "Taktgeber", "Ausschaltverz\xF6gerung"},
+    };
+    for (const auto& liste : listen) {
+        const auto zeilen = LiesZeilen(bin + liste.datei);
+        ASSERT_EQ(zeilen.size(), liste.codes) << liste.datei;
+        EXPECT_EQ(zeilen.front(), liste.erste) << liste.datei;
+        EXPECT_EQ(zeilen.back(), liste.letzte) << liste.datei;
+    }
+}
+
+TEST(Datendateien, EveryToolWithHelpHasItsHelpFile)
+{
+    for (const auto& knopf : WerkzeugKnoepfe) {
+        if (knopf.Hilfe) {
+            const auto zeilen = LiesHilfe(bin, knopf.Code);
+            EXPECT_GE(zeilen.size(), 2u) << knopf.Code;
+        } else {
+            EXPECT_THROW(LiesHilfe(bin, knopf.Code), EFOpenError) << knopf.Code;
+        }
+    }
+}
+
+} // namespace
