@@ -8,6 +8,7 @@
 #include "Projektdaten.h"
 #include "RoutingGrid.h"
 #include "SignalTexte.h"
+#include "Wiring.h"
 #include "typen.h"
 
 #include <array>
@@ -93,8 +94,9 @@ public:
     bool MessModus = false;
     TProzessabbild* Prozessabbild = nullptr;
 
-    // The routing grid of the current loop.
+    // The routing grid of the loop last rebuilt, and the one router that lays wires into it.
     TRoutingGrid RoutingGrid{};
+    TWiring Wiring{RoutingGrid};
 
     // Grid editing: the cell the mouse entered last (-1 until it first enters the grid), its
     // pixel corner, the mouse position, the area selection and the connection tool's state.

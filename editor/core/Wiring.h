@@ -10,44 +10,12 @@
 // look-up of a position in the lists goes through an index, which the lists' order never sees.
 #pragma once
 
-#include <array>
+#include "RoutingGrid.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace qvr {
-
-inline constexpr int RoutingGroesse = 75;        // routing cells per row and per column
-inline constexpr int RoutingZellenProZelle = 5;  // routing cells per editor cell, in each direction
-inline constexpr int DigitalNetzBasis = 128;     // digital wire w has the net id w + 128
-
-// Net id of loop-local wire w (1..100) on the routing grid.
-constexpr std::uint8_t NetzId(int wire, bool analog)
-{
-    return static_cast<std::uint8_t>(analog ? wire : wire + DigitalNetzBasis);
-}
-
-enum class TZustand : std::uint8_t {
-    Frei = 0,
-    Wire = 1,  // a wire passes through
-    Modul = 2, // covered by a module
-};
-
-// One routing cell: the id of the net that crosses each of its sides, 0 = none.
-struct TRoutingCell
-{
-    TZustand Zustand;
-    std::uint8_t Links;
-    std::uint8_t Rechts;
-    std::uint8_t Unten; // towards Y + 1
-    std::uint8_t Oben;  // towards Y - 1
-
-    bool operator==(const TRoutingCell&) const = default;
-};
-static_assert(sizeof(TRoutingCell) == 5);
-
-// Indexed [X][Y]: X from left to right, Y from top to bottom. Editor cell (c, r) covers
-// X = 5c .. 5c + 4 and Y = 5r .. 5r + 4.
-using TRoutingGrid = std::array<std::array<TRoutingCell, RoutingGroesse>, RoutingGroesse>;
 
 // One search node.
 struct TFieldData

@@ -69,7 +69,7 @@ TEST_F(EditorTest, EmptyProjectAfterInit)
     ed.QVR.YWires(200, 1).Ziel[19] = {3, 4};
     ed.QVR.Beschreibung(5) = "alt\r\n";
     ed.QVR.Abtastzeit(200) = 500;
-    ed.RoutingGrid[74][74] = {2, 1, 1, 1, 1};
+    ed.RoutingGrid[74][74] = {TZustand::Modul, 1, 1, 1, 1};
     ed.AktRKreis = 17;
     ed.Modified = false;
 
@@ -97,7 +97,7 @@ TEST_F(EditorTest, EmptyProjectAfterInit)
     EXPECT_EQ(zelle.Fehler, 0);
     EXPECT_EQ(zelle.Param[127], 0);
     EXPECT_EQ(zelle.XE + zelle.XA + zelle.YE + zelle.YA, 0);
-    EXPECT_EQ(ed.RoutingGrid[74][74].Zustand, 0);
+    EXPECT_EQ(ed.RoutingGrid[74][74].Zustand, TZustand::Frei);
     EXPECT_EQ(ed.RoutingGrid[74][74].Oben, 0);
 }
 
