@@ -253,6 +253,7 @@ TEST_F(WiringTest, WireWithOneBendTurnsAtTheInputsColumn)
     EXPECT_EQ(Verbinde(0, 0, 2, 1, 5), Verlegt);
     ZeichneWire(soll, 5, {{5, 2}, {9, 2}, {9, 7}});
     EXPECT_EQ(GridUnterschiede(grid, soll), "");
+    EXPECT_EQ(router.ClosedList.back().G, 4 * 10 + 15 + 4 * 10); // four steps, a bend, four steps
 }
 
 // A corridor one routing cell wide: every expansion leaves one open node, and the target is the
@@ -289,6 +290,8 @@ TEST_F(WiringTest, SecondSinkOfANetBranchesOffTheFirstWire)
     EXPECT_EQ(GridUnterschiede(grid, soll), "");
     const TRoutingCell abzweig{TZustand::Wire, 1, 1, 1, 0};
     EXPECT_EQ(grid[9][2], abzweig);
+    // Four steps along the first wire at 2, the turn off it at 10 + 5, nine free steps.
+    EXPECT_EQ(router.ClosedList.back().G, 4 * 2 + 15 + 9 * 10);
 }
 
 // Net 2 runs down across the straight wire of net 1; the two share a routing cell at right
