@@ -1,0 +1,179 @@
+#include "ModulInfo.h"
+
+#include "typen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace qvr;
+
+namespace {
+
+// Per letter as the record tables list them: sizes, placement and pins ("field:wire field and
+// cell", in record order).
+struct Erwartet
+{
+    char typ;
+    int nutzlast;
+    int eintrag;
+    int zustand;
+    int hoehe;
+    int klasse;
+    const char* pins;
+};
+
+const Erwartet erwartet[] = {
+    {'A', 32, 44, 0, 1, 2, "In:XE1 Out:XA1"},
+    {'B', 32, 44, 0, 2, 4, "In1:XE1 In2:XE2 Out:XA1"},
+    {'C', 112, 124, 0, 3, 5, "In:XE1 Out1:XA1 Out2:XA2 Out3:XA3"},
+    {'D', 24, 36, 416, 1, 3, "In:XE1 Out:XA1"},
+    {'E', 32, 44, 0, 1, 1, "Out:XA1"},
+    {'F', 24, 36, 0, 1, 1, "Out:XA1"},
+    {'G', 24, 36, 0, 1, 3, "In:XE1 Out:XA1"},
+    {'H', 12, 24, 0, 1, 2, "In:XE1 Out:XA1"},
+    {'I', 12, 24, 0, 1, 1, "Out:YA1"},
+    {'J', 64, 76, 16, 5, 7,
+     "Soll:XE1 Ist:XE2 EinPlus:YE3 EinMinus:YE4 Reset:YE5 AusPlus:YA1 AusMinus:YA2 Out:XA3"},
+    {'K', 88, 100, 0, 1, 3, "In:XE1 Out:XA1"},
+    {'L', 20, 32, 0, 2, 4, "In1:XE1 In2:XE2 Out:YA1"},
+    {'M', 16, 28, 0, 1, 2, "In:YE1 Out:YA1"},
+    {'N', 64, 76, 4, 4, 6, "In:XE1 Out1:YA1 Out2:YA2 Out3:YA3 Out4:YA4"},
+    {'O', 20, 32, 0, 3, 5, "In1:YE1 In2:YE2 In3:YE3 Out:YA1"},
+    {'P', 20, 32, 8, 1, 3, "In:YE1 Out:YA1"},
+    {'Q', 16, 28, 0, 1, 2, "In:YE1 Out:YA1"},
+    {'R', 56, 68, 32, 3, 5, "Soll:XE1 Ist:XE2 Reset:YE3 Out:XA1"},
+    {'S', 12, 24, 0, 1, 1, "Out:YA1"},
+    {'T', 28, 40, 8, 1, 3, "In:YE1 Out:YA1"},
+    {'U', 20, 32, 0, 3, 5, "In1:YE1 In2:YE2 In3:YE3 Out:YA1"},
+    {'V', 32, 44, 0, 1, 1, "Out:XA1"},
+    {'W', 128, 140, 72, 5, 7,
+     "RaumTemp:XE1 AussenTemp:XE2 RaumSoll:XE3 Absenkung:XE4 Freigabe:YE5 Belegt:YA1 AufHeiz:YA2 "
+     "Out:YA3 Stop:YA4"},
+    {'X', 16, 28, 0, 2, 4, "In1:YE1 In2:YE2 Out:YA1"},
+    {'Y', 16, 28, 0, 3, 5, "In1:XE1 In2:XE2 Sel:YE3 Out:XA1"},
+    {'Z', 40, 52, 4, 1, 3, "In:XE1 Out:YA1"},
+};
+
+const char* FeldName(TWireFeld feld)
+{
+    switch (feld) {
+    case TWireFeld::XE:
+        return "XE";
+    case TWireFeld::XA:
+        return "XA";
+    case TWireFeld::YE:
+        return "YE";
+    case TWireFeld::YA:
+        return "YA";
+    }
+    return "?";
+}
+
+std::string PinText(const TModulInfo& info)
+{
+    std::string text;
+    for (const TPinInfo& pin : info.Pins) {
+        text += (text.empty() ? "" : " ") + std::string(pin.Name) + ":" + FeldName(pin.Feld) +
+                std::to_string(pin.Zelle);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(ModulInfo, SizesPlacementAndPinsOfEveryLetter)
+{
+    for (const auto& e : erwartet) {
+        const TModulInfo* info = ModulInfo(e.typ);
+        ASSERT_NE(info, nullptr) << e.typ;
+        EXPECT_EQ(info->Typ, e.typ);
+        EXPECT_EQ(info->Nutzlast, e.nutzlast) << e.typ;
+        EXPECT_EQ(info->Eintrag, e.eintrag) << e.typ;
+        EXPECT_EQ(info->Zustand, e.zustand) << e.typ;
+        EXPECT_EQ(info->ZustandEinheiten() * 4, e.zustand) << e.typ;
+        EXPECT_EQ(info->Hoehe, e.hoehe) << e.typ;
+        EXPECT_EQ(info->Klasse, e.klasse) << e.typ;
+        EXPECT_EQ(PinText(*info), e.pins) << e.typ;
+    }
+}
+
+TEST(ModulInfo, StateUnitsAsTheStateAreaCountsThem)
+{
+    const std::pair<char, int> einheiten[] = {{'D', 104}, {'J', 4}, {'N', 1}, {'P', 2},
+                                              {'R', 8},   {'T', 2}, {'W', 18}, {'Z', 1}};
+    for (const auto& [typ, n] : einheiten) {
+        EXPECT_EQ(ModulInfo(typ)->ZustandEinheiten(), n) << typ;
+    }
+}
+
+TEST(ModulInfo, PlacementRangesOfTheClasses)
+{
+    struct Fall
+    {
+        char typ;
+        int ersteSpalte, letzteSpalte, letzteZeile;
+    };
+    const Fall faelle[] = {{'E', 0, 13, 14}, {'Q', 0, 14, 14}, {'T', 1, 13, 14}, {'X', 1, 13, 13},
+                           {'Y', 1, 13, 12}, {'N', 1, 13, 11}, {'W', 1, 13, 10}};
+    for (const auto& f : faelle) {
+        const TModulInfo* info = ModulInfo(f.typ);
+        EXPECT_EQ(info->ErsteSpalte, f.ersteSpalte) << f.typ;
+        EXPECT_EQ(info->LetzteSpalte, f.letzteSpalte) << f.typ;
+        EXPECT_EQ(info->LetzteZeile(), f.letzteZeile) << f.typ;
+    }
+}
+
+// What generation, the handlers and the table reader rely on when they go by the table alone.
+TEST(ModulInfo, PinsAndStateFieldsLieInsideThePayloadWithoutOverlapping)
+{
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        const TModulInfo& info = *ModulInfo(typ);
+        std::set<int> belegt; // Int32 slots of the record taken by pins and Speicher
+        std::set<std::pair<int, TWireFeld>> felder;
+        std::set<int> zellenMitPin;
+        for (const TPinInfo& pin : info.Pins) {
+            EXPECT_EQ(pin.Offset % 4, 0) << typ << " " << pin.Name;
+            EXPECT_LE(pin.Offset + 4, info.Nutzlast) << typ << " " << pin.Name;
+            EXPECT_TRUE(belegt.insert(pin.Offset).second) << typ << " " << pin.Name;
+            EXPECT_GE(pin.Zelle, 1) << typ << " " << pin.Name;
+            EXPECT_LE(pin.Zelle, info.Hoehe) << typ << " " << pin.Name;
+            EXPECT_TRUE(felder.insert({pin.Zelle, pin.Feld}).second)
+                << typ << " " << pin.Name << ": one pin per wire field of a cell";
+            EXPECT_EQ(info.Pin(pin.Zelle, pin.Feld), &pin) << typ << " " << pin.Name;
+            zellenMitPin.insert(pin.Zelle);
+        }
+        EXPECT_EQ(static_cast<int>(zellenMitPin.size()), info.Hoehe) << typ << ": every cell has a pin";
+        EXPECT_EQ(info.Zustandsbehaftet(), info.SpeicherOffset >= 0) << typ;
+        if (info.Zustandsbehaftet()) {
+            EXPECT_EQ(info.SpeicherOffset % 4, 0) << typ;
+            EXPECT_LE(info.SpeicherOffset + 4, info.Nutzlast) << typ;
+            EXPECT_TRUE(belegt.insert(info.SpeicherOffset).second) << typ;
+        }
+        EXPECT_EQ(info.Eintrag, ModulKopfGroesse + info.Nutzlast) << typ;
+        EXPECT_LE(info.Nutzlast, ParamGroesse) << typ;
+    }
+}
+
+TEST(ModulInfo, OnlyTheOutputDrivenLettersNeedAConnectedOutput)
+{
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        const TModulInfo& info = *ModulInfo(typ);
+        const bool erwartet = std::string("IOUX").find(typ) != std::string::npos;
+        EXPECT_EQ(info.NurMitAusgang, erwartet) << typ;
+        if (info.NurMitAusgang) {
+            EXPECT_NE(info.Pin(1, TWireFeld::YA), nullptr) << typ;
+        }
+    }
+}
+
+TEST(ModulInfo, NoModuleForOtherCharacters)
+{
+    for (const char c : {LeereZelle, '@', '[', 'a', 'z', '0', '\0', static_cast<char>(0xC4)}) {
+        EXPECT_EQ(ModulInfo(c), nullptr) << static_cast<int>(c);
+    }
+    EXPECT_EQ(ModulInfo('R')->Pin(1, TWireFeld::YA), nullptr);
+    EXPECT_EQ(ModulInfo('R')->Pin(4, TWireFeld::XE), nullptr);
+}
