@@ -2,7 +2,7 @@
 // editing operation on the grid runs them before the redraw.
 #include "Editor.h"
 #include "Fehler.h"
-#include "Modulklassen.h"
+#include "ModulInfo.h"
 #include "WireNetze.h"
 
 #include <benchmark/benchmark.h>
@@ -17,9 +17,15 @@ namespace {
 
 constexpr int Kreis = 1;
 
+bool HatPin(const TCell& zelle, TWireFeld feld)
+{
+    const TModulInfo* info = ModulInfo(zelle.Typ);
+    return info != nullptr && info->Pin(zelle.Teil, feld) != nullptr;
+}
+
 void Setze(TEditor& ed, int c, int r, char typ)
 {
-    const int h = ModulHoehe(typ);
+    const int h = ModulInfo(typ)->Hoehe;
     for (int i = 0; i < h; ++i) {
         TCell& z = ed.QVR.Zellen(Kreis, c, r + i);
         z.Typ = typ;
@@ -53,12 +59,12 @@ void BaueVollenKreis(TEditor& ed)
             if (ziel.IstLeer()) {
                 continue;
             }
-            const bool analog = Eingang(ziel.Typ, ziel.Teil) == TPinArt::Analog;
+            const bool analog = HatPin(ziel, TWireFeld::XE);
             std::vector<TWirePunkt> quellen;
             for (int qc = 0; qc < c; qc += 2) {
                 for (int qr = 0; qr < AnzahlZeilen; ++qr) {
                     const TCell& q = ed.QVR.Zellen(Kreis, qc, qr);
-                    if (Ausgang(q.Typ, q.Teil) == (analog ? TPinArt::Analog : TPinArt::Digital)) {
+                    if (HatPin(q, analog ? TWireFeld::XA : TWireFeld::YA)) {
                         quellen.push_back({qc, qr});
                     }
                 }

@@ -2,7 +2,7 @@
 
 #include "Editor.h"
 #include "Fehler.h"
-#include "Modulklassen.h"
+#include "ModulInfo.h"
 #include "RoutingHilfe.h"
 #include "TempOrdner.h"
 
@@ -34,7 +34,7 @@ protected:
 
     void Setze(int c, int r, char typ)
     {
-        const int h = ModulHoehe(typ);
+        const int h = ModulInfo(typ)->Hoehe;
         for (int i = 0; i < h; ++i) {
             TCell& z = Zelle(c, r + i);
             z.Typ = typ;
