@@ -1,13 +1,30 @@
 // Quvera: the editor of control loops.
+#include "About.h"
+#include "Dateien.h"
+#include "Dialoge.h"
+#include "Editor.h"
+#include "Form1.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera");
-    QWidget form1;
-    form1.setWindowTitle("Quvera   Unbekannt");
+
+    qvr::TEditor editor(qvr::ProgDir());
+    qvr::TQtDialoge dialoge;
+    // The main window is created first; closing it ends the program.
+    qvr::TForm1 form1(editor, dialoge);
+    qvr::TAbout about(editor.ProgDir, &form1);
+    form1.About = &about;
+
     form1.show();
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        QRect rahmen = form1.frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        form1.move(rahmen.topLeft());
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,234 @@
+#include "Form1.h"
+
+#include "Bildflaeche.h"
+#include "Dialoge.h"
+#include "Fehler.h"
+#include "Logo.h"
+#include "UpDown.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace qvr {
+namespace {
+
+// Client area of the window and the place of the grid.
+constexpr int ClientBreite = 953;
+constexpr int ClientHoehe = 579;
+constexpr int GridX = 40;
+constexpr int GridY = 41;
+constexpr int GridGroesse = 525;
+constexpr int RandHoehe = 650;
+// The column of the controls right of the grid.
+constexpr int RechtsX = 590;
+
+QLabel* Beschriftung(const QString& text, int x, int y, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* Knopf(const QString& text, int x, int y, QWidget* parent)
+{
+    auto* knopf = new QPushButton(text, parent);
+    knopf->setGeometry(x, y, 70, 25);
+    return knopf;
+}
+
+QLineEdit* Eingabe(const QString& text, int x, int y, int breite, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(x, y, breite, 21);
+    return edit;
+}
+
+} // namespace
+
+TForm1::TForm1(TEditor& editor, TDialoge& dialoge, QWidget* parent)
+    : QMainWindow(parent), ed_(editor), dialoge_(dialoge)
+{
+    BaueFenster();
+    FormCreate();
+    // Key preview: the window sees every key before the focused control.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BaueFenster()
+{
+    setFont(QFont("Tahoma", 8));
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(ClientBreite, ClientHoehe);
+    setCentralWidget(flaeche);
+
+    BaueWerkzeugleisten(flaeche);
+    Image1 = new TBildflaeche(GridGroesse, GridGroesse, flaeche);
+    Image1->setObjectName("Image1");
+    Image1->move(GridX, GridY);
+    for (int i = 0; i < AnzahlSpalten; ++i) {
+        auto* spalte = new QLabel(QString::number(i + 1), flaeche);
+        spalte->setGeometry(GridX + 35 * i, GridY + GridGroesse, 35, 13);
+        spalte->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto* zeile = new QLabel(QString::number(i + 1), flaeche);
+        zeile->setGeometry(GridX + GridGroesse + 3, GridY + 35 * i, 20, 35);
+        zeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    Beschriftung("Regelkreis", RechtsX, 50, flaeche);
+    edNum = Eingabe("1", RechtsX, 66, 45, flaeche);
+    UpDown1 = new TUpDown(edNum, 1, AnzahlRegelkreise, flaeche);
+    UpDown1->setGeometry(RechtsX + 45, 66, 17, 21);
+    Beschriftung("Abtastzeit", RechtsX + 80, 50, flaeche);
+    edZeit = Eingabe("10", RechtsX + 80, 66, 50, flaeche);
+    Beschriftung("s", RechtsX + 134, 69, flaeche);
+
+    Button1 = new QPushButton("Ende", flaeche);
+    QFont fett = Button1->font();
+    fett.setBold(true);
+    Button1->setFont(fett);
+    Button1->setGeometry(ClientBreite - 10 - 75, 50, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::EndeClick);
+
+    Beschriftung("Regelkreisbeschreibung", RechtsX, 96, flaeche);
+    RKBeschreibung = new QPlainTextEdit(flaeche);
+    RKBeschreibung->setGeometry(RechtsX, 112, 356, 166);
+    RKBeschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HelpMemo = new QPlainTextEdit(flaeche);
+    HelpMemo->setGeometry(RechtsX, 284, 353, 185);
+    HelpMemo->setReadOnly(true);
+    HelpMemo->setFrameShape(QFrame::NoFrame);
+
+    btDebug = Knopf("Debug", RechtsX, 480, flaeche);
+    btDStop = Knopf("Stop", RechtsX + 74, 480, flaeche);
+    btnSUhr = Knopf("SUhr", RechtsX + 148, 480, flaeche);
+    btMessen = Knopf("Messen", RechtsX, 512, flaeche);
+    btMStop = Knopf("Stop", RechtsX + 74, 512, flaeche);
+    Beschriftung("Messwertupdate", RechtsX, 549, flaeche);
+    edMesszeit = Eingabe("60", RechtsX + 100, 546, 50, flaeche);
+
+    Logo = new QLabel(flaeche);
+    Logo->setGeometry(ClientBreite - 10 - LogoBreite, ClientHoehe - 6 - LogoHoehe, LogoBreite, LogoHoehe);
+    ZeigeLogo(*Logo, ed_.ProgDir);
+
+    ComTimer = new QTimer(this);
+    ComTimer->setInterval(500);
+
+    BaueMenue();
+    // The window takes the size of its contents and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TForm1::MitRahmen(int bildschirmHoehe) { return bildschirmHoehe > RandHoehe; }
+
+void TForm1::SetzeRahmen(int bildschirmHoehe)
+{
+    setWindowFlag(Qt::FramelessWindowHint, !MitRahmen(bildschirmHoehe));
+}
+
+void TForm1::ZeigeFehler(const std::exception& fehler) { dialoge_.Fehler(QString::fromUtf8(fehler.what())); }
+
+void TForm1::FormCreate()
+{
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    SetzeRahmen(bildschirm != nullptr ? bildschirm->geometry().height() : 0);
+    ed_.Modified = false;
+    // ProgDir and the settings file came with the editor object.
+    ed_.LeseEinstellungen();
+    // The decimal separator: every number text of the editor is written and read with "."
+    // by the number layer, whatever the locale.
+    ed_.Fehlertexte.clear();
+    ed_.Texte.clear();
+    // A data file that cannot be read is reported and start-up goes on, so that the editor
+    // reaches its empty state with empty texts where the file is missing.
+    try {
+        ed_.LeseFehlertexte();
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+    }
+    ed_.BildeDesignListe();
+    BaueDesignMenue();
+    ed_.Schaltprogramm = {};
+    ed_.Festwerte.fill(0.0);
+    InitRKreise([this](const EQvrFehler& fehler) { ZeigeFehler(fehler); });
+    ed_.AktRKreis = 1;
+    bildVorbereitet_ = false;
+    QFont gridSchrift = Image1->font();
+    gridSchrift.setPointSize(7);
+    Image1->setFont(gridSchrift);
+    ImagePaint();
+    ed_.Prozessabbild = nullptr;
+    btDStop->setEnabled(false);
+    btnSUhr->setEnabled(false);
+    btMStop->setEnabled(false);
+    btDebug->setEnabled(true);
+    btMessen->setEnabled(true);
+    ZeichneAlles();
+    ed_.ReadSettings();
+    ed_.Modified = false;
+}
+
+void TForm1::InitRKreise(const TFehlerWeiter& weiter)
+{
+    RKBeschreibung->clear();
+    ed_.LeereProjekt();
+    edNum->setText("1");
+    UpDown1->SetPosition(1);
+    ed_.LadeStandardTexte(weiter);
+}
+
+void TForm1::AskSave()
+{
+    if (ed_.Modified && dialoge_.Frage("Regelkreise speichern?")) {
+        SpeichernNeuClick();
+    }
+    ed_.Modified = false;
+}
+
+// The project files cannot be written yet: "Speichern" stays disabled, and the yes of the
+// question on ending saves nothing.
+void TForm1::SpeichernNeuClick() {}
+
+void TForm1::EndeClick()
+{
+    AskSave();
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    AskSave();
+    event->accept();
+}
+
+bool TForm1::OnImage() const { return Image1->rect().contains(Image1->mapFromGlobal(QCursor::pos())); }
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event)
+{
+    const auto art = event->type();
+    if (art != QEvent::KeyPress && art != QEvent::KeyRelease) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (widget == nullptr || widget->window() != this || !OnImage()) {
+        return false;
+    }
+    // While the mouse rests over the grid, the keys are the grid's: a typed character does
+    // not reach the focused edit field.
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    return art == QEvent::KeyRelease || !taste->text().isEmpty();
+}
+
+} // namespace qvr

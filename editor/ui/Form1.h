@@ -1,0 +1,128 @@
+// The editor's main window: the grid of the current loop between two tool bars, the loop's
+// number, sampling time and description, the help of the current tool and the buttons of the
+// live display and the measurement.
+#pragma once
+
+#include "Editor.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace qvr {
+
+class TAbout;
+class TBildflaeche;
+class TDialoge;
+class TUpDown;
+
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Runs the start-up (FormCreate). The window is neither shown nor centred yet.
+    TForm1(TEditor& editor, TDialoge& dialoge, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows the main window opens; main creates them after it.
+    TAbout* About = nullptr;
+
+    // Controls.
+    QWidget* ToolBar1 = nullptr;
+    QWidget* ToolBar2 = nullptr;
+    std::array<QToolButton*, 40> ToolButton{}; // by button number; no buttons 0, 29, 34, 37
+    TBildflaeche* Image1 = nullptr;
+    QLineEdit* edNum = nullptr;
+    TUpDown* UpDown1 = nullptr;
+    QLineEdit* edZeit = nullptr;
+    QPlainTextEdit* RKBeschreibung = nullptr;
+    QPlainTextEdit* HelpMemo = nullptr;
+    QLabel* Logo = nullptr;
+    QLineEdit* edMesszeit = nullptr;
+    QPushButton* btDebug = nullptr;
+    QPushButton* btDStop = nullptr;
+    QPushButton* btMessen = nullptr;
+    QPushButton* btMStop = nullptr;
+    QPushButton* btnSUhr = nullptr;
+    QPushButton* Button1 = nullptr; // "Ende"
+    QTimer* ComTimer = nullptr;
+
+    // Menu items.
+    QAction* Neu1 = nullptr;
+    QAction* LadenNeu = nullptr;
+    QAction* SpeichernNeu = nullptr;
+    QAction* LibraryLaden = nullptr;
+    QAction* LibrarySpeichern = nullptr;
+    QAction* Tabelle1 = nullptr;
+    QAction* Einstellungen1 = nullptr;
+    QAction* Ende1 = nullptr;
+    QAction* Projektdaten1 = nullptr;
+    QAction* Querverweis = nullptr;
+    QAction* Editor1 = nullptr;
+    QAction* Print = nullptr;
+    QAction* Graphik1 = nullptr;
+    QMenu* Designs = nullptr;
+    QAction* About1 = nullptr;
+
+    // Window border: single when the screen is more than 650 pixels high, none otherwise.
+    static bool MitRahmen(int bildschirmHoehe);
+    void SetzeRahmen(int bildschirmHoehe);
+
+    // Empties the project and the loop fields and reloads the default texts (see TEditor).
+    void InitRKreise(const TFehlerWeiter& weiter = {});
+
+    // Tools.
+    void ToolButtonClick(int nummer);
+    // Loads the help file of the tool into HelpMemo; throws when it cannot be read.
+    void ShowHelp(char code);
+    // The button shown marked; 0 for none.
+    int MarkierterKnopf() const { return markierterKnopf_; }
+
+    // Drawing of the grid.
+    void ZeichneAlles();
+    void ZeichneFlaeche();
+    void ImagePaint();
+    void ShowFileTitle(const std::string& name);
+
+    // Menus.
+    void OnDesignClick(QAction* item);
+    void About1Click();
+
+    // Ending.
+    void AskSave();
+    void SpeichernNeuClick();
+    void EndeClick();
+
+    // The mouse pointer lies over the grid.
+    bool OnImage() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BaueFenster();
+    void BaueWerkzeugleisten(QWidget* flaeche);
+    void BaueMenue();
+    void BaueDesignMenue();
+    void ZeigeMarken();
+    // Shows a data file error and lets start-up go on behind it.
+    void ZeigeFehler(const std::exception& fehler);
+
+    TEditor& ed_;
+    TDialoge& dialoge_;
+    int markierterKnopf_ = 0;
+    bool bildVorbereitet_ = false;
+};
+
+} // namespace qvr

@@ -1,0 +1,83 @@
+// The main menu of the editor.
+#include "Form1.h"
+
+#include "About.h"
+#include "Dialoge.h"
+#include "Fehler.h"
+#include "Version.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+namespace qvr {
+namespace {
+
+// An item whose operation the editor does not offer yet: present, but disabled.
+QAction* Spaeter(QMenu* menue, const QString& text)
+{
+    QAction* item = menue->addAction(text);
+    item->setEnabled(false);
+    return item;
+}
+
+} // namespace
+
+void TForm1::BaueMenue()
+{
+    QMenu* datei = menuBar()->addMenu("Datei");
+    Neu1 = Spaeter(datei, "Neu");
+    LadenNeu = Spaeter(datei, "Laden");
+    SpeichernNeu = Spaeter(datei, "Speichern");
+    LibraryLaden = Spaeter(datei, "Library laden");
+    LibrarySpeichern = Spaeter(datei, "Library speichern");
+    Tabelle1 = Spaeter(datei, "Tabelle erzeugen");
+    Einstellungen1 = Spaeter(datei, "Einstellungen");
+    Ende1 = datei->addAction("Ende");
+    connect(Ende1, &QAction::triggered, this, &TForm1::EndeClick);
+
+    QMenu* dokumentation = menuBar()->addMenu("Dokumentation");
+    Projektdaten1 = Spaeter(dokumentation, "Projektdaten");
+    Querverweis = Spaeter(dokumentation, "Querverweis");
+    Editor1 = Spaeter(dokumentation, "Editor");
+    Print = Spaeter(dokumentation, "Drucken ");
+
+    QMenu* graphik = menuBar()->addMenu("Graphik");
+    Graphik1 = Spaeter(graphik, "Graphik");
+
+    Designs = menuBar()->addMenu("Designs");
+
+    About1 = menuBar()->addAction("About");
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::BaueDesignMenue()
+{
+    Designs->clear();
+    for (const auto& name : ed_.DesignListe) {
+        // Folder names are file system names, not code page 1252 texts.
+        QAction* item = Designs->addAction(QString::fromLocal8Bit(name.c_str()));
+        item->setData(QString::fromLocal8Bit(name.c_str()));
+        connect(item, &QAction::triggered, this, [this, item] { OnDesignClick(item); });
+    }
+}
+
+void TForm1::OnDesignClick(QAction* item)
+{
+    ed_.Design = item->data().toString().toLocal8Bit().toStdString();
+    try {
+        ed_.Ini.WriteString("VERZEICHNISSE", "Design", ed_.Design);
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+    }
+}
+
+void TForm1::About1Click()
+{
+    if (About == nullptr) {
+        return;
+    }
+    About->lbVersion->setText(QString::fromStdString(GetVersionInfos("/proc/self/exe")));
+    dialoge_.ZeigeModal(*About);
+}
+
+} // namespace qvr
