@@ -697,7 +697,10 @@ struct TGrenzwert
     // Whether the referenced signal exists (1..256). A reference decoded from a stored value
     // can name 0 (a value just above a base) or a number far beyond the signal arrays; the
     // runtime must not index its arrays with such a number.
-    bool SignalGueltig() const { return Quelle != TGrenzQuelle::Zahl && Nummer >= 1 && Nummer <= AnzahlSignale; }
+    bool SignalGueltig() const
+    {
+        return Quelle != TGrenzQuelle::Zahl && Nummer >= 1 && Nummer <= AnzahlSignale;
+    }
     bool operator==(const TGrenzwert&) const = default;
 };
 
