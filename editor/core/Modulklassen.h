@@ -1,5 +1,6 @@
 // What each module letter is on the grid: how many cells it covers and which pins each of its
-// cells offers. Each cell has at most one input and one output, each analog or digital.
+// cells offers. Each cell has at most one input and one output, each analog or digital. The
+// answers come from the per-letter module table (ModulInfo.h), the one place that knows them.
 #pragma once
 
 namespace qvr {
