@@ -291,6 +291,18 @@ TEST(Modultabelle, WriterRefusesPartsOutOfOrderAndUnknownLetters)
         EXPECT_EQ(s.Fehler(), f.fehler) << f.name;
         EXPECT_FALSE(s.Fertig()) << f.name;
     }
+    // A block must fit the 16 bits of its Laenge: 468 W entries do (65,532 bytes), 469 do not.
+    TBytes gross(TabellenGroesse);
+    TTabellenSchreiber lang(gross);
+    const TWModul w{};
+    ASSERT_TRUE(lang.SchreibeKopf(LeeresProgramm()) && lang.BeginneBlock(1, 10));
+    for (int i = 0; i < 468; ++i) {
+        ASSERT_TRUE(lang.SchreibeEintrag('W', 0, &w)) << i;
+    }
+    EXPECT_FALSE(lang.SchreibeEintrag('W', 0, &w));
+    EXPECT_EQ(lang.Fehler(), TTabellenSchreiber::TFehler::BlockZuLang);
+    EXPECT_EQ(lang.Laenge(), TabellenKopfGroesse + 12 + 468 * 140);
+
     TBytes puffer(TabellenGroesse);
     TTabellenSchreiber offen(puffer);
     ASSERT_TRUE(offen.SchreibeKopf(LeeresProgramm()) && offen.BeginneBlock(1, 10));
