@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "Dateien.h"
 #include "Fehler.h"
+#include "Module.h"
 #include "Zahlen.h"
 
 #include <cstring>
@@ -10,15 +11,7 @@
 namespace qvr {
 namespace {
 
-// The F record's signal number and value; the other signal modules keep their number in the
-// same first Int32.
-constexpr std::size_t FNummerOffset = 0;
-constexpr std::size_t FWertOffset = 8;
-
-std::int32_t SignalNummer(const TCell& zelle) { return LeseLE<std::int32_t>(zelle.Param + FNummerOffset); }
-void SetzeSignalNummer(TCell& zelle, std::int32_t n) { SchreibeLE(zelle.Param + FNummerOffset, n); }
-double FWert(const TCell& zelle) { return LeseLE<double>(zelle.Param + FWertOffset); }
-void SetzeFWertIn(TCell& zelle, double wert) { SchreibeLE(zelle.Param + FWertOffset, wert); }
+TFModul& FModul(TCell& zelle) { return ModulSicht<TFModul>(zelle.Param); }
 
 void Leere(TCell& zelle)
 {
@@ -158,12 +151,13 @@ void TEditor::BildeFRArray()
         if (zelle.Typ != 'F') {
             return;
         }
-        const std::int32_t n = SignalNummer(zelle);
+        TFModul& f = FModul(zelle);
+        const std::int32_t n = f.Nummer;
         if (n >= 1 && n <= AnzahlSignale) {
-            Festwerte[static_cast<std::size_t>(n)] = FWert(zelle);
+            Festwerte[static_cast<std::size_t>(n)] = f.Wert;
         } else {
-            SetzeSignalNummer(zelle, 1);
-            SetzeFWertIn(zelle, Festwerte[1]);
+            f.Nummer = 1;
+            f.Wert = Festwerte[1];
         }
     });
 }
@@ -175,8 +169,8 @@ void TEditor::SetzeFWert(int n)
     }
     const double wert = Festwerte[static_cast<std::size_t>(n)];
     FuerAlleZellen(QVR, [n, wert](TCell& zelle) {
-        if (zelle.Typ == 'F' && SignalNummer(zelle) == n) {
-            SetzeFWertIn(zelle, wert);
+        if (zelle.Typ == 'F' && FModul(zelle).Nummer == n) {
+            FModul(zelle).Wert = wert;
         }
     });
 }
