@@ -48,6 +48,14 @@ public:
     using EQvrFehler::EQvrFehler;
 };
 
+// The silent exception: it ends the operation in progress like any error, but whoever catches
+// it at the top shows no message.
+class EAbort : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "Operation abgebrochen"; }
+};
+
 // The system's reason for an errno value, in German for the common cases.
 std::string SystemFehlerText(int errnoWert);
 
