@@ -2,6 +2,7 @@
 
 #include "Datei.h"
 #include "Fehler.h"
+#include "Module.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,11 @@ protected:
         zelle.Typ = 'F';
         zelle.Hoehe = 1;
         zelle.Teil = 1;
-        SchreibeLE(zelle.Param + 0, n);
-        SchreibeLE(zelle.Param + 8, w);
+        ModulSicht<TFModul>(zelle.Param).Nummer = n;
+        ModulSicht<TFModul>(zelle.Param).Wert = w;
     }
-    static std::int32_t Nummer(const TCell& zelle) { return LeseLE<std::int32_t>(zelle.Param + 0); }
-    static double Wert(const TCell& zelle) { return LeseLE<double>(zelle.Param + 8); }
+    static std::int32_t Nummer(const TCell& zelle) { return ModulSicht<TFModul>(zelle.Param).Nummer; }
+    static double Wert(const TCell& zelle) { return ModulSicht<TFModul>(zelle.Param).Wert; }
 
     TTempOrdner ordner;
     TEditor ed{ordner.Pfad()};
@@ -252,10 +253,10 @@ TEST_F(EditorTest, SetzeFWertTouchesOnlyConstantsOfThatNumber)
     SetzeF(1, 0, 0, 5, 1.0);
     SetzeF(200, 13, 14, 5, 1.0);
     SetzeF(1, 2, 0, 4, 1.0);
-    TCell& e = ed.QVR.Zellen(1, 4, 0); // an E module whose number is 5, too
-    e.Typ = 'E';
-    SchreibeLE(e.Param + 0, std::int32_t{5});
-    SchreibeLE(e.Param + 8, 1.0);
+    TCell& e = ed.QVR.Zellen(1, 4, 0); // an E module whose number is 5, too, and whose
+    e.Typ = 'E';                       // scale lies where an F record keeps its value
+    ModulSicht<TEModul>(e.Param).Nummer = 5;
+    ModulSicht<TEModul>(e.Param).Skalierung = 1.0;
 
     ed.Festwerte[5] = 8.0;
     ed.SetzeFWert(5);
@@ -263,7 +264,7 @@ TEST_F(EditorTest, SetzeFWertTouchesOnlyConstantsOfThatNumber)
     EXPECT_EQ(Wert(ed.QVR.Zellen(1, 0, 0)), 8.0);
     EXPECT_EQ(Wert(ed.QVR.Zellen(200, 13, 14)), 8.0);
     EXPECT_EQ(Wert(ed.QVR.Zellen(1, 2, 0)), 1.0);
-    EXPECT_EQ(Wert(e), 1.0);
+    EXPECT_EQ(+ModulSicht<TEModul>(e.Param).Skalierung, 1.0);
 }
 
 TEST_F(EditorTest, ErrorTexts)
