@@ -35,9 +35,9 @@ void Setze(TEditor& ed, int c, int r, char typ)
 }
 
 // Modules stand in every other column, the leftmost of signal inputs, the rightmost of signal
-// outputs, between them one-cell modules with an input and an output, two of every three cells. Every input is fed from
-// an output of its kind in some column to its left, so wires run short and long, cross each
-// other and share outputs.
+// outputs, between them one-cell modules with an input and an output, two of every three cells. Every input
+// is fed from an output of its kind in some column to its left, so wires run short and long, cross each other
+// and share outputs.
 void BaueVollenKreis(TEditor& ed)
 {
     for (int r = 0; r < AnzahlZeilen; ++r) {
@@ -69,7 +69,8 @@ void BaueVollenKreis(TEditor& ed)
                     }
                 }
             }
-            const TWirePunkt p = quellen[std::uniform_int_distribution<std::size_t>(0, quellen.size() - 1)(zufall)];
+            const TWirePunkt p =
+                quellen[std::uniform_int_distribution<std::size_t>(0, quellen.size() - 1)(zufall)];
             TCell& quelle = ed.QVR.Zellen(Kreis, p.Spalte, p.Zeile);
             std::int32_t& ausgang = analog ? quelle.XA : quelle.YA;
             if (ausgang == 0) {
@@ -108,7 +109,9 @@ void BM_BildeBelegungUndWireArray(benchmark::State& state)
             const TCell& z = ed.QVR.Zellen(Kreis, c, r);
             if (z.XE > 0 || z.YE > 0) {
                 ++wires;
-                gezeichnet += ed.RoutingGrid[static_cast<std::size_t>(5 * c - 1)][static_cast<std::size_t>(5 * r + 2)].Rechts > 0;
+                gezeichnet +=
+                    ed.RoutingGrid[static_cast<std::size_t>(5 * c - 1)][static_cast<std::size_t>(5 * r + 2)]
+                        .Rechts > 0;
             }
         }
     }

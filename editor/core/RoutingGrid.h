@@ -19,7 +19,8 @@ constexpr std::uint8_t NetzId(int wire, bool analog)
     return static_cast<std::uint8_t>(analog ? wire : wire + DigitalNetzBasis);
 }
 
-enum class TZustand : std::uint8_t {
+enum class TZustand : std::uint8_t
+{
     Frei = 0,
     Wire = 1,  // a wire passes through
     Modul = 2, // covered by a module

@@ -11,21 +11,27 @@ namespace {
 constexpr TWirePunkt FreierPunkt{-1, -1};
 
 // Wire numbers come from cells and nets read from files: only 1..100 name a net.
-bool IstNetz(int nr) { return nr >= 1 && nr <= WiresProKreis; }
+bool IstNetz(int nr)
+{
+    return nr >= 1 && nr <= WiresProKreis;
+}
 
 bool IstZelle(std::int32_t spalte, std::int32_t zeile)
 {
     return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
 }
 
-bool IstZelle(const TWirePunkt& p) { return IstZelle(p.Spalte, p.Zeile); }
+bool IstZelle(const TWirePunkt& p)
+{
+    return IstZelle(p.Spalte, p.Zeile);
+}
 
 // The fields and nets of one kind of connection.
 struct TArt
 {
     bool Analog;
-    std::int32_t TCell::* Eingang;
-    std::int32_t TCell::* Ausgang;
+    std::int32_t TCell::*Eingang;
+    std::int32_t TCell::*Ausgang;
 };
 
 constexpr TArt AnalogArt{true, &TCell::XE, &TCell::XA};
@@ -36,7 +42,10 @@ TWire& Netz(TEditor& ed, const TArt& art, int nr)
     return art.Analog ? ed.QVR.XWires(ed.AktRKreis, nr) : ed.QVR.YWires(ed.AktRKreis, nr);
 }
 
-TCell& Zelle(TEditor& ed, const TWirePunkt& p) { return ed.QVR.Zellen(ed.AktRKreis, p.Spalte, p.Zeile); }
+TCell& Zelle(TEditor& ed, const TWirePunkt& p)
+{
+    return ed.QVR.Zellen(ed.AktRKreis, p.Spalte, p.Zeile);
+}
 
 // The net's output loses its wire number and the net becomes free for the connection tool.
 void GibNetzFrei(TEditor& ed, const TArt& art, TWire& netz)
@@ -86,7 +95,10 @@ void LoescheAusgang(TEditor& ed, const TArt& art, int nr)
     GibNetzFrei(ed, art, netz);
 }
 
-bool IstModulZeichen(char typ) { return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9'); }
+bool IstModulZeichen(char typ)
+{
+    return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');
+}
 
 std::int16_t Routing(std::int32_t editorKoordinate, std::int32_t versatz)
 {
@@ -150,8 +162,14 @@ void LoescheYE(TEditor& ed, std::int16_t Nr, std::int32_t Spalte, std::int32_t Z
     LoescheEingang(ed, DigitalArt, Nr, Spalte, Zeile);
 }
 
-void LoescheXA(TEditor& ed, std::int16_t Nr) { LoescheAusgang(ed, AnalogArt, Nr); }
+void LoescheXA(TEditor& ed, std::int16_t Nr)
+{
+    LoescheAusgang(ed, AnalogArt, Nr);
+}
 
-void LoescheYA(TEditor& ed, std::int16_t Nr) { LoescheAusgang(ed, DigitalArt, Nr); }
+void LoescheYA(TEditor& ed, std::int16_t Nr)
+{
+    LoescheAusgang(ed, DigitalArt, Nr);
+}
 
 } // namespace qvr

@@ -7,9 +7,9 @@ namespace qvr {
 
 namespace {
 
-constexpr std::int32_t SchrittKosten = 10;   // a step onto a free side
-constexpr std::int32_t WireKosten = 2;       // a step along a wire of the same net laid earlier
-constexpr std::int32_t KnickKosten = 5;      // added when the step changes direction
+constexpr std::int32_t SchrittKosten = 10; // a step onto a free side
+constexpr std::int32_t WireKosten = 2;     // a step along a wire of the same net laid earlier
+constexpr std::int32_t KnickKosten = 5;    // added when the step changes direction
 constexpr std::int32_t LetzteZelle = RoutingGroesse - 1;
 
 bool ImGrid(std::int32_t x, std::int32_t y)
@@ -24,8 +24,8 @@ struct TNachbar
     std::int32_t DY;
     bool Waagrecht;
     // The side of the current cell that faces the neighbour, and the neighbour's side facing back.
-    std::uint8_t TRoutingCell::* EigeneSeite;
-    std::uint8_t TRoutingCell::* GegenSeite;
+    std::uint8_t TRoutingCell::*EigeneSeite;
+    std::uint8_t TRoutingCell::*GegenSeite;
 };
 
 constexpr TNachbar Nachbarn[4] = {
@@ -35,7 +35,10 @@ constexpr TNachbar Nachbarn[4] = {
     {-1, 0, true, &TRoutingCell::Links, &TRoutingCell::Rechts},
 };
 
-bool IstFrei(std::uint8_t seite, std::uint8_t net) { return seite == 0 || seite == net; }
+bool IstFrei(std::uint8_t seite, std::uint8_t net)
+{
+    return seite == 0 || seite == net;
+}
 
 } // namespace
 
@@ -75,7 +78,7 @@ void TWiring::Loesche(std::int16_t X, std::int16_t Y, std::uint16_t W, std::uint
 }
 
 TWegErgebnis TWiring::FindeWeg(std::int16_t X1, std::int16_t Y1, std::int16_t X2, std::int16_t Y2,
-                                std::uint8_t Net)
+                               std::uint8_t Net)
 {
     // All four checks run, in this order, so the last one that fails names the result.
     TWegErgebnis ergebnis = TWegErgebnis::Verlegt;
@@ -127,7 +130,10 @@ char TWiring::GetRichtung(const TFieldData& Field)
     return 'U';
 }
 
-void TWiring::ListAdd(TOpenListArray& List, const TFieldData& Field) { List.push_back(Field); }
+void TWiring::ListAdd(TOpenListArray& List, const TFieldData& Field)
+{
+    List.push_back(Field);
+}
 
 void TWiring::MoveToClosedList(std::int32_t Index, TFieldData& Field)
 {
@@ -200,7 +206,8 @@ bool TWiring::Zugelassen(const TFieldData& Current, int Richtung, std::uint8_t N
     if (nachbar.Zustand == TZustand::Modul) {
         return false;
     }
-    if (!IstFrei(RoutingGrid[Current.X][Current.Y].*n.EigeneSeite, Net) || !IstFrei(nachbar.*n.GegenSeite, Net)) {
+    if (!IstFrei(RoutingGrid[Current.X][Current.Y].*n.EigeneSeite, Net) ||
+        !IstFrei(nachbar.*n.GegenSeite, Net)) {
         return false;
     }
     const TListenOrt* ort = Ort(nx, ny);

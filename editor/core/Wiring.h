@@ -39,7 +39,8 @@ struct TRoutingPunkt
 
 // What FindeWeg made of a wire. The callers lay what they can and never report the rest: a wire
 // that is not routed stays in its net and is simply not drawn.
-enum class TWegErgebnis : std::int32_t {
+enum class TWegErgebnis : std::int32_t
+{
     Verlegt = 0,
     QuelleUngueltig = 1, // the source point lies on no module, or has no room to its right
     ZielUngueltig = 2,   // the sink point lies on no module, or has no room to its left

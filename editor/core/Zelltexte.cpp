@@ -58,7 +58,8 @@ std::optional<std::int32_t> ZellTextSchluessel(const std::string& eintrag)
 TZellText DekodiereZellText(const std::string& eintrag)
 {
     const std::size_t gleich = eintrag.find(SchluesselTrenner);
-    const std::string text = (gleich == std::string::npos || gleich == 0) ? eintrag : eintrag.substr(0, gleich);
+    const std::string text =
+        (gleich == std::string::npos || gleich == 0) ? eintrag : eintrag.substr(0, gleich);
     TZellText zellText;
     const std::size_t erster = text.find(Trenner);
     if (erster == std::string::npos) {

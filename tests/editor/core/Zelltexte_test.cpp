@@ -6,7 +6,10 @@ using namespace qvr;
 
 namespace {
 
-TZellText Text(std::string a, std::string b, std::string c) { return TZellText{{std::move(a), std::move(b), std::move(c)}}; }
+TZellText Text(std::string a, std::string b, std::string c)
+{
+    return TZellText{{std::move(a), std::move(b), std::move(c)}};
+}
 
 TEST(Zelltexte, EncodingReplacesEqualSignsAndWritesBothBars)
 {
@@ -37,8 +40,8 @@ TEST(Zelltexte, DecodingSplitsAtTheFirstTwoBarsBeforeTheFirstEqualSign)
     const TFall faelle[] = {
         {"a~b||=30412", Text("a=b", "", "")},
         {"x|y|z=30412", Text("x", "y", "z")},
-        {"x|y=5", Text("x", "y", "")},      // without a second bar the rest is line 2
-        {"x=5", Text("x", "", "")},         // without any bar everything is line 1
+        {"x|y=5", Text("x", "y", "")},        // without a second bar the rest is line 2
+        {"x=5", Text("x", "", "")},           // without any bar everything is line 1
         {"a|b|c|d=1", Text("a", "b", "c|d")}, // a third bar stays in line 3
         {"|||=1", Text("", "", "|")},
         {"a~b|c~~=7", Text("a=b", "c==", "")},

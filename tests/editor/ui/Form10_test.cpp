@@ -111,10 +111,9 @@ TEST_F(Form10Test, LinesAreStoredInCodePage1252)
         f.edText2->setText("°C");
         f.btOk->click();
     });
-    EXPECT_EQ(ed.Texte, (std::vector<std::string>{"W\xE4rme||\xB0" "C=30412"}));
-    Oeffne([](TForm10& f) {
-        EXPECT_EQ(Felder(f), (QStringList{"Wärme", "", "°C"}));
-    });
+    EXPECT_EQ(ed.Texte, (std::vector<std::string>{"W\xE4rme||\xB0"
+                                                  "C=30412"}));
+    Oeffne([](TForm10& f) { EXPECT_EQ(Felder(f), (QStringList{"Wärme", "", "°C"})); });
 }
 
 } // namespace
