@@ -1,0 +1,79 @@
+#include "IOBoxVerkehr.h"
+
+#include <span>
+
+namespace qvr::rt {
+
+TIOBoxen::TIOBoxen(std::function<void(const std::exception&)> fehlerAnzeige)
+    : fehlerAnzeige_(std::move(fehlerAnzeige))
+{
+}
+
+TIOBoxen::~TIOBoxen() = default;
+
+void TIOBoxen::UdpErzeugen(int udpPort, TProzessabbild& abbild)
+{
+    abbild_ = &abbild;
+    udpPort_ = udpPort >= 1 && udpPort <= 0xFFFF ? static_cast<std::uint16_t>(udpPort) : 0;
+    udp_ = std::make_unique<TUdpSockUtil>();
+    udp_->SetRemotePort(udpPort_);
+    udp_->SetRecvSockPort(udpPort_);
+    udp_->OnReceive = [this](TUdpSockUtil&) { UdpSockUtil1Receive(); };
+    udp_->OnException = fehlerAnzeige_;
+}
+
+void TIOBoxen::TCPListenEnable(bool enable)
+{
+    if (!udp_) {
+        return;
+    }
+    if (!enable) {
+        udp_->SetListen(false);
+    } else if (!udp_->Listen()) {
+        udp_->SetRecvSockPort(udpPort_);
+        udp_->SetListen(true);
+    }
+}
+
+std::int32_t TIOBoxen::GetIOTele(int box)
+{
+    return abbild_ != nullptr ? rt::GetIOTele(Boards[box], *abbild_, sendePuffer_) : 0;
+}
+
+void TIOBoxen::SendeTelegramme()
+{
+    if (!udp_) {
+        return;
+    }
+    for (int nr = 1; nr <= AnzahlBoards; ++nr) {
+        const TBoard& box = Boards[nr];
+        // A box whose address is no address would switch the component to broadcast, and every
+        // box would then get every other box's outputs; such a box is not served.
+        if (box.Aktiv == 0 || box.IP == KeineAdresse) {
+            continue;
+        }
+        udp_->SetRemoteHost(InetNtoa(box.IP));
+        const std::int32_t n = GetIOTele(nr);
+        if (n > 0 && n <= MaxSendeLaenge) {
+            udp_->SendBuf(std::span(sendePuffer_.data(), static_cast<std::size_t>(n)));
+        }
+    }
+}
+
+void TIOBoxen::UdpSockUtil1Receive()
+{
+    std::uint32_t absender = KeineAdresse;
+    if (udp_->ReceiveLength() <= 0) {
+        // Nothing to apply, but an empty datagram is taken off the socket all the same: left
+        // waiting it would hold back every reply behind it.
+        udp_->ReceiveBuf(empfangsPuffer_, absender);
+        return;
+    }
+    const std::int32_t l = udp_->ReceiveBuf(empfangsPuffer_, absender);
+    if (abbild_ != nullptr && l > 0) {
+        EingangsTelegramm(Boards, absender, std::span(empfangsPuffer_.data(), static_cast<std::size_t>(l)),
+                          *abbild_);
+    }
+}
+
+} // namespace qvr::rt

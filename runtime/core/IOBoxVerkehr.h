@@ -1,0 +1,60 @@
+// The runtime's traffic with its I/O boxes: the box table, the UDP component on the port of the
+// settings, the box pass that ends every cycle, and the replies that arrive between cycles.
+#pragma once
+
+#include "IOBoxen.h"
+#include "UdpSockUtil.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace qvr {
+class TIniFile;
+}
+
+namespace qvr::rt {
+
+class TIOBoxen
+{
+public:
+    // `fehlerAnzeige` shows an error raised while a reply is handled; replies arrive outside
+    // any cycle, so nothing else could show it.
+    explicit TIOBoxen(std::function<void(const std::exception&)> fehlerAnzeige = {});
+    ~TIOBoxen();
+    TIOBoxen(const TIOBoxen&) = delete;
+    TIOBoxen& operator=(const TIOBoxen&) = delete;
+
+    TBoards Boards;
+
+    void BoardsLeeren() { Boards.Leeren(); }
+    // The "Board1" .. "Board64" sections; true when at least one box is active.
+    bool BoardsLesen(const TIniFile& ini) { return rt::BoardsLesen(ini, Boards); }
+
+    // The UDP component with `udpPort` as remote and local port, not listening yet; replies are
+    // written into `abbild`. A port outside 1..65535 counts as 0, which listening refuses.
+    void UdpErzeugen(int udpPort, TProzessabbild& abbild);
+    // Reception on (on the settings' port) or off.
+    void TCPListenEnable(bool enable);
+    // The box pass: each active box 1..64 in ascending order gets its output telegram, when it
+    // is 1 to 512 bytes long. Socket errors propagate and end the cycle.
+    void SendeTelegramme();
+    // The component's receive handler: one reply into the process image.
+    void UdpSockUtil1Receive();
+    // The output telegram of box 1..64 in the send buffer; its length.
+    std::int32_t GetIOTele(int box);
+
+    TUdpSockUtil* UdpSockUtil1() { return udp_.get(); }
+    const TTelegramm& SendePuffer() const { return sendePuffer_; }
+
+private:
+    std::function<void(const std::exception&)> fehlerAnzeige_;
+    std::uint16_t udpPort_ = 0;
+    TProzessabbild* abbild_ = nullptr;
+    TTelegramm sendePuffer_{};
+    TTelegramm empfangsPuffer_{};
+    std::unique_ptr<TUdpSockUtil> udp_;
+};
+
+} // namespace qvr::rt
