@@ -39,13 +39,13 @@ std::unique_ptr<TProzessabbildSicht> TProzessabbildSicht::Oeffnen(const std::str
 }
 
 std::unique_ptr<TProzessabbildSicht> TProzessabbildSicht::OeffnenOderErzeugen(const std::string& name,
-                                                                            int* fehler)
+                                                                              int* fehler)
 {
     return Verbinde(name, true, fehler);
 }
 
 std::unique_ptr<TProzessabbildSicht> TProzessabbildSicht::Verbinde(const std::string& name, bool erzeugen,
-                                                                 int* fehler)
+                                                                   int* fehler)
 {
     if (fehler != nullptr) {
         *fehler = 0;
@@ -72,7 +72,7 @@ std::unique_ptr<TProzessabbildSicht> TProzessabbildSicht::Verbinde(const std::st
         return Scheitern(fd, errno, fehler);
     }
 
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         return Scheitern(fd, errno, fehler);
     }

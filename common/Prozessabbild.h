@@ -21,22 +21,22 @@ inline constexpr std::int32_t cmdWriteRegelfile = 199;
 // X and Y is the wire of every unconnected pin.
 struct TProzessabbild
 {
-    std::uint32_t Checksum[4];              // the loaded table's four sums
-    double E[AnzahlSignale + 1];            // analog inputs
-    double A[AnzahlSignale + 1];            // analog outputs
-    double H[AnzahlSignale + 1];            // auxiliary signals
-    double F[AnzahlSignale + 1];            // constants
-    double V[AnzahlVariablen + 1];          // variables
-    double X[AnzahlWires + 1];              // analog wire values, global wire numbers
-    std::uint8_t Y[AnzahlWires + 1];        // digital wire values
-    std::uint8_t M[AnzahlSignale + 1];      // markers
-    std::uint8_t I[AnzahlSignale + 1];      // digital inputs
-    std::uint8_t Q[AnzahlSignale + 1];      // digital outputs
+    std::uint32_t Checksum[4];                          // the loaded table's four sums
+    double E[AnzahlSignale + 1];                        // analog inputs
+    double A[AnzahlSignale + 1];                        // analog outputs
+    double H[AnzahlSignale + 1];                        // auxiliary signals
+    double F[AnzahlSignale + 1];                        // constants
+    double V[AnzahlVariablen + 1];                      // variables
+    double X[AnzahlWires + 1];                          // analog wire values, global wire numbers
+    std::uint8_t Y[AnzahlWires + 1];                    // digital wire values
+    std::uint8_t M[AnzahlSignale + 1];                  // markers
+    std::uint8_t I[AnzahlSignale + 1];                  // digital inputs
+    std::uint8_t Q[AnzahlSignale + 1];                  // digital outputs
     std::int32_t Datenspeicher[DatenspeicherEinheiten]; // state blocks of the stateful modules
-    std::uint8_t S[AnzahlKanaele + 1];      // time-channel states
+    std::uint8_t S[AnzahlKanaele + 1];                  // time-channel states
     std::uint8_t Reserviert[3];
     TSchaltprogramm Schaltprogramm;
-    std::int32_t Kommando;                  // 0 = none, cmdWriteRegelfile = rewrite the table file
+    std::int32_t Kommando; // 0 = none, cmdWriteRegelfile = rewrite the table file
 };
 
 #pragma pack(pop)

@@ -83,7 +83,7 @@ TEST_F(ProzessabbildTest, CreatedBlockIsZeroedOwnerOnlyAndSharedBetweenViews)
     }
     EXPECT_EQ(nichtNull, 0u);
 
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(("/dev/shm" + name_).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, static_cast<off_t>(ProzessabbildGroesse));
