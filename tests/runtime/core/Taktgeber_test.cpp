@@ -1,0 +1,143 @@
+#include "Taktgeber.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using namespace qvr::rt;
+
+namespace {
+
+class TZaehler : public QObject
+{
+public:
+    int Ticks = 0;
+    int Andere = 0;
+
+protected:
+    bool event(QEvent* ereignis) override
+    {
+        if (ereignis->type() == TickEreignis) {
+            ++Ticks;
+            return true;
+        }
+        ++Andere;
+        return QObject::event(ereignis);
+    }
+};
+
+void VerarbeiteBis(const TZaehler& zaehler, int ticks, int hoechstensMs)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (zaehler.Ticks < ticks && uhr.elapsed() < hoechstensMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+} // namespace
+
+TEST(Taktgeber, PostsOneTickPerPeriod)
+{
+    TZaehler zaehler;
+    QElapsedTimer uhr;
+    uhr.start();
+    {
+        TTaktgeber takt(&zaehler, 10);
+        VerarbeiteBis(zaehler, 10, 5000);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_GE(zaehler.Ticks, 10);
+    // Ten periods take at least ten periods: ticks do not come early.
+    EXPECT_GE(uhr.elapsed(), 100 - 2);
+}
+
+TEST(Taktgeber, TicksThatCameDuringALongCycleQueueUpAndAreNotMerged)
+{
+    TZaehler zaehler;
+    TTaktgeber takt(&zaehler, 5);
+    // The main thread is busy for 40 periods, as in a long cycle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
+    EXPECT_GE(zaehler.Ticks, 30) << "each tick is its own event";
+}
+
+TEST(Taktgeber, NoTickReachesTheWindowAfterTheTimerEnded)
+{
+    TZaehler zaehler;
+    {
+        TTaktgeber takt(&zaehler, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
+    const int bisher = zaehler.Ticks;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
+    EXPECT_EQ(zaehler.Ticks, bisher);
+    EXPECT_GT(bisher, 0);
+}
+
+TEST(Taktgeber, PhaseErrorIsTheDistanceFromTheNearestTickPoint)
+{
+    using namespace std::chrono;
+    const auto bei = [](long long us) { return system_clock::time_point(microseconds(us)); };
+    struct TFall
+    {
+        long long wandUs;
+        int periodeMs;
+        long long fehlerUs;
+    };
+    const TFall faelle[] = {
+        {1'000'050, 20, 0}, // a second and the offset behind the grid point
+        {1'000'060, 20, 10},     {1'000'040, 20, -10},
+        {1'010'050, 20, 10'000}, // exactly half a period behind
+        {1'010'051, 20, -9'999}, // nearer to the next point
+        {999'999'950, 7, 900},   // a period that does not divide a second: the grid counts from the epoch
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(PhasenFehler(bei(f.wandUs), f.periodeMs).count(), f.fehlerUs) << f.wandUs;
+    }
+}
+
+TEST(Taktgeber, TicksComeJustBehindTheWallClocksMultiplesOfThePeriod)
+{
+    // The scheduler runs a loop when the count of elapsed milliseconds, read from the clock at
+    // each cycle, is a multiple of its sampling time: the ticks must meet those milliseconds.
+    constexpr long long Periode = 100;
+    class TPhase : public QObject
+    {
+    public:
+        std::vector<long long> Us; // behind the last multiple of the period
+
+    protected:
+        bool event(QEvent* ereignis) override
+        {
+            if (ereignis->type() != TickEreignis) {
+                return QObject::event(ereignis);
+            }
+            const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+            Us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(jetzt).count() %
+                         (Periode * 1000));
+            return true;
+        }
+    } empfaenger;
+    {
+        TTaktgeber takt(&empfaenger, static_cast<int>(Periode));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (empfaenger.Us.size() < 15 && uhr.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    ASSERT_GE(empfaenger.Us.size(), 15u);
+    auto sortiert = empfaenger.Us;
+    std::sort(sortiert.begin(), sortiert.end());
+    // At a free phase the ticks would lie anywhere in the period; a loaded machine delays some.
+    EXPECT_LT(sortiert[sortiert.size() / 2], 10000) << "median microseconds behind the grid";
+}
