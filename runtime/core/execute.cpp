@@ -1,0 +1,68 @@
+#include "execute.h"
+
+#include "Modultabelle.h"
+
+#include <array>
+
+namespace qvr::rt {
+namespace {
+
+// One handler per letter 'A'..'Z'. A letter without one is skipped like a character that is no
+// module letter.
+constexpr std::array<TModulHandler, 26> Handler{{
+    /* A */ DoAModul,
+    /* B */ DoBModul,
+    /* C */ DoCModul,
+    /* D */ nullptr,
+    /* E */ DoEModul,
+    /* F */ DoFModul,
+    /* G */ DoGModul,
+    /* H */ DoHModul,
+    /* I */ DoIModul,
+    /* J */ nullptr,
+    /* K */ DoKModul,
+    /* L */ DoLModul,
+    /* M */ DoMModul,
+    /* N */ nullptr,
+    /* O */ DoOModul,
+    /* P */ nullptr,
+    /* Q */ DoQModul,
+    /* R */ nullptr,
+    /* S */ DoSModul,
+    /* T */ nullptr,
+    /* U */ DoUModul,
+    /* V */ DoVModul,
+    /* W */ nullptr,
+    /* X */ DoXModul,
+    /* Y */ DoYModul,
+    /* Z */ nullptr,
+}};
+
+} // namespace
+
+TModulHandler HandlerVon(char typ)
+{
+    return IstModulBuchstabe(typ) ? Handler[static_cast<std::size_t>(typ - 'A')] : nullptr;
+}
+
+void DoExecute(TModulUmgebung& umgebung, const std::uint8_t* body, std::int32_t groesse)
+{
+    // The walk hands on only entries whose payload holds their letter's whole record.
+    LiesRumpf(
+        std::span(body, static_cast<std::size_t>(groesse)),
+        [&umgebung](const TBlock& block) {
+            if (block.Abtastzeit <= 0 ||
+                !(umgebung.FirstRun || umgebung.Uhr.MsTick % block.Abtastzeit == 0)) {
+                return false;
+            }
+            umgebung.CurrentAbtastzeit = block.Abtastzeit;
+            return true;
+        },
+        [&umgebung](const TEintrag& eintrag) {
+            if (const TModulHandler handler = HandlerVon(eintrag.Typ)) {
+                handler(umgebung, eintrag.Nutzlast.data());
+            }
+        });
+}
+
+} // namespace qvr::rt
