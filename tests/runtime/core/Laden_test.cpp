@@ -1,0 +1,184 @@
+// Start-up, loading and rewriting the module table.
+#include "Dateien.h"
+#include "Module.h"
+#include "SteuerungFixture.h"
+#include "Tabellenbau.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstring>
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using namespace qvr;
+using namespace qvr::rt;
+
+namespace {
+
+std::string Kopf(std::uint8_t fuellung)
+{
+    return std::string(5120, static_cast<char>(fuellung));
+}
+
+// X[w] := X[w] + X[6].
+TBModul Zaehler(std::int32_t wire)
+{
+    return TBModul{.Funktion = 0, .Skalierung = 1.0, .In1 = wire, .In2 = 6, .Out = wire};
+}
+
+std::array<std::uint8_t, 56> RModul(std::int32_t speicher)
+{
+    std::array<std::uint8_t, 56> record{};
+    std::memcpy(record.data() + 48, &speicher, sizeof(speicher));
+    return record;
+}
+
+} // namespace
+
+TEST_F(SteuerungTest, StartUpPublishesTheChecksumAndTheTimeProgram)
+{
+    // A block the visualisation still holds: its values stay, checksum and command word do not.
+    auto visualisierung = TProzessabbildSicht::OeffnenOderErzeugen(abbildName);
+    visualisierung->Abbild().E[4] = 21.5;
+    visualisierung->Abbild().Checksum[0] = 77;
+    visualisierung->Abbild().Kommando = 5;
+
+    ASSERT_EQ(Starte(Kopf(3) + std::string(1, '\xC8'), "UDPPort=7010\r\n"), TStart::Laeuft);
+    EXPECT_EQ(steuerung->TableBodySize, 1);
+    EXPECT_EQ(steuerung->UDPPort, 7010);
+    EXPECT_EQ(boxen.UdpPort, 7010);
+    EXPECT_EQ(anzeige.Datei, Tabelle());
+    EXPECT_EQ(anzeige.Modi, std::vector{TBetriebsart::Run});
+    EXPECT_EQ(steuerung->Betriebsart, TBetriebsart::Run);
+    const TProzessabbild& pa = visualisierung->Abbild();
+    EXPECT_EQ(pa.E[4], 21.5);
+    EXPECT_EQ((std::array{pa.Checksum[0], pa.Checksum[1], pa.Checksum[2], pa.Checksum[3]}),
+              (std::array<std::uint32_t, 4>{200, 0, 0, 0}));
+    EXPECT_EQ(pa.Kommando, 0);
+    EXPECT_EQ(pa.Schaltprogramm.Punkte[31][9].Minute, 0x03030303);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+}
+
+TEST_F(SteuerungTest, StartUpEndsEarlyOnARefusedOrMissingTable)
+{
+    EXPECT_EQ(Starte(Kopf(0)), TStart::Abgelehnt) << "5120 bytes are no table";
+    EXPECT_EQ(anzeige.Modi, std::vector{TBetriebsart::Run});
+    EXPECT_EQ(steuerung->TableBodySize, 0);
+    EXPECT_EQ(Abbild().Checksum[0], 0u);
+
+    anzeige = {};
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nSteuerprogramm=" + (ordner / "fehlt.mtb") + "\r\n");
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    EXPECT_EQ(steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr), TStart::Abgebrochen);
+    ASSERT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_NE(anzeige.Fehlermeldungen[0].find("kann nicht geöffnet werden"), std::string::npos);
+    EXPECT_TRUE(anzeige.Modi.empty()) << "neither mode is shown";
+}
+
+TEST_F(SteuerungTest, RefusedReloadKeepsTheRunningTable)
+{
+    const std::string alt =
+        Kopf(0) + TTabellenBau().Kreis(1, 20).Modul('B', Zaehler(10)).Datei().substr(5120);
+    ASSERT_EQ(Starte(alt), TStart::Laeuft);
+    const std::array<std::uint32_t, 4> summe{Abbild().Checksum[0], Abbild().Checksum[1], Abbild().Checksum[2],
+                                             Abbild().Checksum[3]};
+    const std::int32_t groesse = steuerung->TableBodySize;
+
+    struct TFall
+    {
+        const char* name;
+        std::string datei;
+        bool meldung;
+    };
+    const TFall faelle[] = {
+        {"exactly the head", Kopf(1), false},
+        {"a body over 262144 bytes", Kopf(1) + std::string(262145, '\x01'), true},
+        {"a state block past unit 60000",
+         Kopf(1) + TTabellenBau().Kreis(1, 20).Modul('R', RModul(60001 - 8 + 1)).Datei().substr(5120), true},
+        {"a state block before unit 0",
+         Kopf(1) + TTabellenBau().Kreis(1, 20).Modul('R', RModul(-1)).Datei().substr(5120), true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        anzeige.Fehlermeldungen.clear();
+        ordner.Schreibe("Control.mtb", fall.datei);
+        steuerung->NewLoadClick();
+        EXPECT_EQ(anzeige.Fehlermeldungen.size(), fall.meldung ? 1u : 0u);
+        EXPECT_EQ(steuerung->TableBodySize, groesse);
+        EXPECT_EQ(Abbild().Checksum[0], summe[0]);
+        EXPECT_EQ(Abbild().Schaltprogramm.Punkte[0][0].Ein, 0) << "the head stays as it was";
+        EXPECT_EQ(steuerung->Betriebsart, TBetriebsart::Run) << "control resumes with the old table";
+
+        Abbild().X[6] = 1.0;
+        Abbild().X[10] = 0.0;
+        Tick(0);
+        EXPECT_EQ(Abbild().X[10], 1.0) << "the old table still runs";
+    }
+}
+
+TEST_F(SteuerungTest, StateBlocksUpToTheLastUnitAndLargestBodyLoad)
+{
+    ASSERT_EQ(
+        Starte(Kopf(0) + TTabellenBau().Kreis(1, 20).Modul('R', RModul(60001 - 8)).Datei().substr(5120)),
+        TStart::Laeuft);
+    ordner.Schreibe("Control.mtb", Kopf(0) + std::string(262144, '\0'));
+    steuerung->NewLoadClick();
+    EXPECT_EQ(steuerung->TableBodySize, 262144);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+}
+
+TEST_F(SteuerungTest, ReloadOfAMissingFileLeavesControlStoppedInConfig)
+{
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01')), TStart::Laeuft);
+    ::unlink(Tabelle().c_str());
+    steuerung->NewLoadClick();
+    EXPECT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_EQ(steuerung->Betriebsart, TBetriebsart::Config);
+    EXPECT_EQ(steuerung->TableBodySize, 1);
+}
+
+TEST_F(SteuerungTest, RewriteKeepsTheBodyAndTakesTheHeadFromTheProcessImage)
+{
+    const std::string body = TTabellenBau().Kreis(3, 20).Modul('B', Zaehler(210)).Datei().substr(5120);
+    ASSERT_EQ(Starte(Kopf(0) + body), TStart::Laeuft);
+    Abbild().Schaltprogramm.Punkt(2, 1) = TSchaltpunkt{1, {}, 0x1F, 6, 30};
+    // The file on disk grew meanwhile: afterwards it holds exactly head and loaded body.
+    ordner.Schreibe("Control.mtb", Kopf(0) + body + "anhang");
+
+    steuerung->rbConfigClick(); // the request is served in either mode
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+
+    EXPECT_EQ(Abbild().Kommando, 0);
+    const std::string datei = ordner.Lies("Control.mtb");
+    ASSERT_EQ(datei.size(), 5120 + body.size());
+    EXPECT_EQ(datei.substr(5120), body);
+    EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+}
+
+TEST_F(SteuerungTest, FailedRewriteIsShownOnceAndClearsTheRequest)
+{
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01')), TStart::Laeuft);
+    ::unlink(Tabelle().c_str());
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+    steuerung->WndProc(false);
+    EXPECT_EQ(Abbild().Kommando, 0);
+    EXPECT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_FALSE(DateiExistiert(Tabelle())) << "the rewrite creates no file";
+}
+
+TEST_F(SteuerungTest, TimerOnlyStartsForAPositivePeriod)
+{
+    QObject fenster;
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01'), "Zeitraster=0\r\n", &fenster), TStart::Laeuft);
+    EXPECT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_FALSE(steuerung->TaktLaeuft());
+
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01'), "Zeitraster=5000\r\n", &fenster), TStart::Laeuft);
+    EXPECT_TRUE(steuerung->TaktLaeuft());
+    EXPECT_EQ(steuerung->Zeitraster, 5000);
+    steuerung.reset(); // the tick thread ends before the window it posts to
+}
