@@ -1,13 +1,27 @@
 // Quvera_RT: runs the module table cyclically on the process image.
+#include "Dateien.h"
+#include "Dialoge.h"
 #include "Form1.h"
+#include "IOBoxAnbindung.h"
+#include "Prozessabbild.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_RT");
-    qvr::rt::TForm1 form1;
+
+    qvr::TQtDialoge dialoge;
+    const qvr::rt::TStartOrte orte{qvr::FindeOhneFall(qvr::ProgDir() + "QVR.INI"),
+                                   qvr::ProzessabbildNameAusUmgebung()};
+    auto boxen = std::make_unique<qvr::rt::TIOBoxAnbindung>(
+        [&dialoge](const std::exception& fehler) { dialoge.Fehler(QString::fromStdString(fehler.what())); });
+    qvr::rt::TForm1 form1(dialoge, orte, std::move(boxen));
+    if (const QScreen* bildschirm = QApplication::primaryScreen()) {
+        form1.move(bildschirm->availableGeometry().center() - form1.rect().center());
+    }
     form1.show();
     return QApplication::exec();
 }
