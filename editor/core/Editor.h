@@ -8,6 +8,7 @@
 #include "Projektdaten.h"
 #include "RoutingGrid.h"
 #include "SignalTexte.h"
+#include "Tabellengenerator.h"
 #include "Wiring.h"
 #include "typen.h"
 
@@ -93,6 +94,9 @@ public:
     bool DebugModus = false;
     bool MessModus = false;
     TProzessabbild* Prozessabbild = nullptr;
+
+    // The module table of the last generation, its checksum and the generator's running state.
+    TTabellengenerator Generator;
 
     // The routing grid of the loop last rebuilt, and the one router that lays wires into it.
     TRoutingGrid RoutingGrid{};
