@@ -4,6 +4,7 @@
 #include "Dialoge.h"
 #include "Editor.h"
 #include "Form1.h"
+#include "Form2.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     qvr::TForm1 form1(editor, dialoge);
     qvr::TAbout about(editor.ProgDir, &form1);
     form1.About = &about;
+    qvr::TForm2 form2(dialoge, &form1);
+    form1.Form2 = &form2;
 
     form1.show();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {

@@ -3,6 +3,7 @@
 // live display and the measurement.
 #pragma once
 
+#include "Dialoge.h"
 #include "Editor.h"
 
 #include <QMainWindow>
@@ -22,7 +23,7 @@ namespace qvr {
 
 class TAbout;
 class TBildflaeche;
-class TDialoge;
+class TForm2;
 class TUpDown;
 
 class TForm1 : public QMainWindow
@@ -35,6 +36,7 @@ public:
 
     // The windows the main window opens; main creates them after it.
     TAbout* About = nullptr;
+    TForm2* Form2 = nullptr;
 
     // Controls.
     QWidget* ToolBar1 = nullptr;
@@ -55,6 +57,8 @@ public:
     QPushButton* btnSUhr = nullptr;
     QPushButton* Button1 = nullptr; // "Ende"
     QTimer* ComTimer = nullptr;
+    // The save dialog of the module table; it starts in the project folder with no name.
+    TDateiDialog SaveTabDialog{"Modultabelle", "Modultabelle|*.mtb", "mtb", {}, {}, true};
 
     // Menu items.
     QAction* Neu1 = nullptr;
@@ -96,6 +100,13 @@ public:
     // Menus.
     void OnDesignClick(QAction* item);
     void About1Click();
+
+    // "Tabelle erzeugen": the table when no output channel is driven twice, otherwise the
+    // list of the marked cells in the results window.
+    void Tabelle1Click();
+    // Generates the table and its checksum; with `speichern`, saves it where the user chooses.
+    // True when some loop was written and the state total fits Datenspeicher.
+    bool ErzeugeModulTabelle(bool speichern);
 
     // Ending.
     void AskSave();

@@ -30,7 +30,8 @@ void TForm1::BaueMenue()
     SpeichernNeu = Spaeter(datei, "Speichern");
     LibraryLaden = Spaeter(datei, "Library laden");
     LibrarySpeichern = Spaeter(datei, "Library speichern");
-    Tabelle1 = Spaeter(datei, "Tabelle erzeugen");
+    Tabelle1 = datei->addAction("Tabelle erzeugen");
+    connect(Tabelle1, &QAction::triggered, this, &TForm1::Tabelle1Click);
     Einstellungen1 = Spaeter(datei, "Einstellungen");
     Ende1 = datei->addAction("Ende");
     connect(Ende1, &QAction::triggered, this, &TForm1::EndeClick);

@@ -1,0 +1,52 @@
+// "Tabelle erzeugen": the duplicate output check, the generation and the saving of the module
+// table, and the error list when a channel is driven twice.
+#include "Form1.h"
+
+#include "Fehler.h"
+#include "Form2.h"
+#include "QtText.h"
+#include "Tabellengenerator.h"
+
+#include <QFile>
+
+namespace qvr {
+
+void TForm1::Tabelle1Click()
+{
+    if (DoppelAusgaengePruefen(ed_)) {
+        ErzeugeModulTabelle(true);
+        return;
+    }
+    if (Form2 == nullptr) {
+        return;
+    }
+    Form2->ClearLines();
+    for (const std::string& zeile : FehlerZeilen(ed_)) {
+        Form2->AddLine(VonCp1252(zeile));
+    }
+    ZeichneAlles(); // frames the marked cells of the current loop
+    dialoge_.ZeigeModal(*Form2);
+}
+
+bool TForm1::ErzeugeModulTabelle(bool speichern)
+{
+    qvr::ErzeugeModulTabelle(ed_);
+    SaveTabDialog.Ordner = QFile::decodeName(QByteArray::fromStdString(ed_.ProjektDir));
+    SaveTabDialog.Dateiname.clear();
+    const TTabellengenerator& generator = ed_.Generator;
+    if (speichern && generator.KreisGeschrieben) {
+        // A table that is cut short or that the runtime could not run is not offered for saving.
+        if (const std::string grund = TabellenFehlerText(ed_); !grund.empty()) {
+            dialoge_.Fehler(QString::fromStdString(grund));
+        } else if (const auto name = dialoge_.DateiSpeichern(SaveTabDialog)) {
+            try {
+                SpeichereModulTabelle(ed_, QFile::encodeName(*name).toStdString());
+            } catch (const EQvrFehler& fehler) {
+                ZeigeFehler(fehler);
+            }
+        }
+    }
+    return generator.KreisGeschrieben && generator.Zustandssumme <= ed_.Datenspeicher;
+}
+
+} // namespace qvr
