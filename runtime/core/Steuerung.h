@@ -8,7 +8,6 @@
 #include "Taktgeber.h"
 #include "Uhr.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -119,7 +118,6 @@ public:
 
     TProzessabbild* Prozessabbild() { return sicht_ ? &sicht_->Abbild() : nullptr; }
     const TUhrWerte& UhrWerte() const { return uhr_; }
-    const std::uint8_t* TableBody() const { return tableBody_.get(); }
     bool TaktLaeuft() const { return takt_ != nullptr; }
 
     // Evaluates the 32 time channels; called by every 100th cycle. Empty until the time
