@@ -58,6 +58,8 @@ TEditor::TEditor(std::string progDir)
 
 TEditor::~TEditor() = default;
 
+const TTextTabelle* TEditor::TextTabelle(char art) const { return const_cast<TEditor*>(this)->TextTabelle(art); }
+
 TTextTabelle* TEditor::TextTabelle(char art)
 {
     switch (art) {

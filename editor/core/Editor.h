@@ -119,6 +119,7 @@ public:
 
     // The text and name tables of a signal kind by its letter; nullptr for other letters.
     TTextTabelle* TextTabelle(char art);
+    const TTextTabelle* TextTabelle(char art) const;
     TTextTabelle* NamenTabelle(char art);
 
     // The text of error code `code` (-n gives entry n); empty when there is none.

@@ -197,10 +197,6 @@ void TForm1::AskSave()
     ed_.Modified = false;
 }
 
-// The project files cannot be written yet: "Speichern" stays disabled, and the yes of the
-// question on ending saves nothing.
-void TForm1::SpeichernNeuClick() {}
-
 void TForm1::EndeClick()
 {
     AskSave();

@@ -110,7 +110,10 @@ public:
 
     // Ending.
     void AskSave();
+    // Project files: "Speichern", "Laden" and "Neu".
     void SpeichernNeuClick();
+    void LadenNeuClick();
+    void Neu1Click();
     void EndeClick();
 
     // The mouse pointer lies over the grid.

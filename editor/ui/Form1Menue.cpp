@@ -25,9 +25,12 @@ QAction* Spaeter(QMenu* menue, const QString& text)
 void TForm1::BaueMenue()
 {
     QMenu* datei = menuBar()->addMenu("Datei");
-    Neu1 = Spaeter(datei, "Neu");
-    LadenNeu = Spaeter(datei, "Laden");
-    SpeichernNeu = Spaeter(datei, "Speichern");
+    Neu1 = datei->addAction("Neu");
+    connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
+    LadenNeu = datei->addAction("Laden");
+    connect(LadenNeu, &QAction::triggered, this, &TForm1::LadenNeuClick);
+    SpeichernNeu = datei->addAction("Speichern");
+    connect(SpeichernNeu, &QAction::triggered, this, &TForm1::SpeichernNeuClick);
     LibraryLaden = Spaeter(datei, "Library laden");
     LibrarySpeichern = Spaeter(datei, "Library speichern");
     Tabelle1 = datei->addAction("Tabelle erzeugen");

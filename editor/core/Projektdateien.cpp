@@ -1,0 +1,207 @@
+#include "Projektdateien.h"
+
+#include "Datei.h"
+#include "Dateien.h"
+#include "Editor.h"
+#include "Fehler.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace qvr {
+namespace {
+
+// The order of the sections in the signal texts file.
+constexpr char SignalSektionen[] = {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'};
+constexpr const char* SektionsEnde = "--";
+
+void SchreibeKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
+{
+    datei.Schreibe<std::int32_t>(kreis);
+    datei.Schreibe<std::int32_t>(qvr.Abtastzeit(kreis));
+    for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
+            if (zelle.IstLeer()) {
+                continue;
+            }
+            datei.Schreibe<std::uint8_t>(static_cast<std::uint8_t>(spalte));
+            datei.Schreibe<std::uint8_t>(static_cast<std::uint8_t>(zeile));
+            datei.Schreibe(zelle);
+        }
+    }
+    datei.Schreibe<std::uint8_t>(ZellenEnde);
+    const std::string& beschreibung = qvr.Beschreibung(kreis);
+    datei.Schreibe<std::int32_t>(static_cast<std::int32_t>(beschreibung.size()));
+    datei.WriteBuffer(beschreibung.data(), beschreibung.size());
+    datei.WriteBuffer(qvr.XWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
+    datei.WriteBuffer(qvr.YWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
+}
+
+void LiesKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
+{
+    qvr.Abtastzeit(kreis) = datei.Lies<std::int32_t>();
+    for (;;) {
+        const auto spalte = datei.Lies<std::uint8_t>();
+        if (spalte == ZellenEnde) {
+            break;
+        }
+        const auto zeile = datei.Lies<std::uint8_t>();
+        if (spalte >= AnzahlSpalten || zeile >= AnzahlZeilen) {
+            throw EReadError();
+        }
+        qvr.Zellen(kreis, spalte, zeile) = datei.Lies<TCell>();
+    }
+    const auto laenge = datei.Lies<std::int32_t>();
+    const std::int64_t rest = datei.Groesse() - datei.Position();
+    if (laenge < 0 || laenge > rest) {
+        throw EReadError();
+    }
+    std::string beschreibung(static_cast<std::size_t>(laenge), '\0');
+    datei.ReadBuffer(beschreibung.data(), beschreibung.size());
+    qvr.Beschreibung(kreis) = std::move(beschreibung);
+    datei.ReadBuffer(qvr.XWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
+    datei.ReadBuffer(qvr.YWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
+}
+
+// Copies the text of every signal module into the table of its kind at its signal number.
+void UebernimmSignalTexte(TEditor& ed)
+{
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+                TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
+                zelle.Fehler = 0;
+                if (!IstSignalModul(zelle.Typ)) {
+                    continue;
+                }
+                const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
+                if (TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ); tabelle && tabelle->Gueltig(nummer)) {
+                    tabelle->Setze(nummer, zelle.Beschreibung.Text());
+                }
+            }
+        }
+    }
+}
+
+template <class F>
+void Ueberspringbar(F&& lesen)
+{
+    try {
+        lesen();
+    } catch (const EQvrFehler&) {
+        // A missing or damaged side file is skipped without a word.
+    }
+}
+
+} // namespace
+
+void SchreibeProjekt(TEditor& ed, const std::string& pfad)
+{
+    const std::string neu = pfad + ".neu";
+    {
+        TDateiStrom datei(neu, TDateiStrom::Modus::Erzeugen);
+        try {
+            datei.Schreibe<std::int32_t>(ProjektVersion);
+            for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+                for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+                    for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+                        ed.QVR.Zellen(kreis, spalte, zeile).Fehler = 0;
+                    }
+                }
+                if (!ed.QVR.KreisLeer(kreis)) {
+                    SchreibeKreis(datei, ed.QVR, kreis);
+                }
+            }
+            datei.Schreibe<std::int32_t>(ProjektEndeMarke);
+            datei.Schliessen();
+        } catch (const EQvrFehler&) {
+            std::remove(neu.c_str());
+            throw;
+        }
+    }
+    if (std::rename(neu.c_str(), pfad.c_str()) != 0) {
+        const int fehler = errno;
+        std::remove(neu.c_str());
+        throw EFCreateError(pfad, fehler);
+    }
+    ed.Modified = false;
+
+    SchreibeDatei(AendereEndung(pfad, ".uhr"), &ed.Schaltprogramm, sizeof(ed.Schaltprogramm));
+    SchreibeSignaltexte(ed, AendereEndung(pfad, ".desc"));
+    SchreibeZeilen(AendereEndung(pfad, ".txl"), ed.Texte);
+}
+
+void LiesProjektdatei(TEditor& ed, const std::string& pfad)
+{
+    TDateiStrom datei(pfad, TDateiStrom::Modus::Lesen);
+    datei.Lies<std::int32_t>(); // the version is not looked at
+    for (;;) {
+        const auto kreis = datei.Lies<std::int32_t>();
+        if (kreis < 0) {
+            break;
+        }
+        if (kreis == 0) {
+            continue;
+        }
+        if (kreis > AnzahlRegelkreise) {
+            throw EReadError();
+        }
+        LiesKreis(datei, ed.QVR, kreis);
+    }
+    UebernimmSignalTexte(ed);
+}
+
+void LiesSeitendateien(TEditor& ed, const std::string& pfad)
+{
+    Ueberspringbar([&] {
+        const auto daten = LiesDatei(AendereEndung(pfad, ".uhr"));
+        if (daten.size() >= sizeof(ed.Schaltprogramm)) {
+            std::memcpy(&ed.Schaltprogramm, daten.data(), sizeof(ed.Schaltprogramm));
+        }
+    });
+    Ueberspringbar([&] { LiesSignaltexte(ed, AendereEndung(pfad, ".desc")); });
+    Ueberspringbar([&] {
+        const auto daten = LiesDatei(AendereEndung(pfad, ".qvp"));
+        if (daten.size() >= sizeof(ed.Projektdaten)) {
+            std::memcpy(&ed.Projektdaten, daten.data(), sizeof(ed.Projektdaten));
+        }
+    });
+    ed.Texte.clear();
+    Ueberspringbar([&] { ed.Texte = LiesZeilen(AendereEndung(pfad, ".txl")); });
+}
+
+void SchreibeSignaltexte(const TEditor& ed, const std::string& datei)
+{
+    std::vector<std::string> zeilen;
+    for (const char art : SignalSektionen) {
+        const TTextTabelle* tabelle = ed.TextTabelle(art);
+        for (int n = 1; n <= tabelle->Anzahl(); ++n) {
+            zeilen.push_back((*tabelle)[n]);
+        }
+        zeilen.emplace_back(SektionsEnde);
+    }
+    SchreibeZeilen(datei, zeilen);
+}
+
+void LiesSignaltexte(TEditor& ed, const std::string& datei)
+{
+    const auto zeilen = LiesZeilen(datei);
+    std::size_t sektion = 0;
+    int nummer = 1;
+    for (const auto& zeile : zeilen) {
+        if (sektion >= std::size(SignalSektionen)) {
+            break;
+        }
+        if (zeile == SektionsEnde) {
+            ++sektion;
+            nummer = 1;
+            continue;
+        }
+        ed.TextTabelle(SignalSektionen[sektion])->Setze(nummer, zeile); // beyond the count: ignored
+        ++nummer;
+    }
+}
+
+} // namespace qvr

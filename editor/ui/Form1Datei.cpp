@@ -1,0 +1,109 @@
+// The project files of the main window: "Speichern", "Laden" and "Neu".
+#include "Form1.h"
+
+#include "Dateien.h"
+#include "Dialoge.h"
+#include "Fehler.h"
+#include "Projektdateien.h"
+#include "WireNetze.h"
+
+namespace qvr {
+namespace {
+
+constexpr std::size_t DateiNameMax = 200;
+
+TDateiDialog ProjektDialog(const TEditor& ed)
+{
+    TDateiDialog dialog;
+    dialog.Filter = "Regelkreis|*.qvr";
+    dialog.StandardEndung = "qvr";
+    dialog.Ordner = QString::fromLocal8Bit(ed.ProjektDir.c_str());
+    if (!ed.DateiName.empty()) {
+        dialog.Dateiname = QString::fromLocal8Bit(AendereEndung(ed.DateiName, ".qvr").c_str());
+    }
+    return dialog;
+}
+
+// The folder of a picked project file becomes the project folder, at once also in the settings.
+void MerkeProjektdatei(TEditor& ed, const std::string& pfad)
+{
+    ed.ProjektDir = OrdnerVon(pfad);
+    ed.DateiName = NameVon(pfad).substr(0, DateiNameMax);
+    ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
+}
+
+std::string Pfad(const QString& name) { return name.toLocal8Bit().toStdString(); }
+
+} // namespace
+
+void TForm1::SpeichernNeuClick()
+{
+    const auto gewaehlt = dialoge_.DateiSpeichern(ProjektDialog(ed_));
+    if (!gewaehlt) {
+        return;
+    }
+    const std::string pfad = Pfad(*gewaehlt);
+    try {
+        MerkeProjektdatei(ed_, pfad);
+        SchreibeProjekt(ed_, pfad);
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+    }
+}
+
+void TForm1::LadenNeuClick()
+{
+    AskSave();
+    const auto gewaehlt = dialoge_.DateiOeffnen(ProjektDialog(ed_));
+    if (!gewaehlt) {
+        return;
+    }
+    const std::string pfad = Pfad(*gewaehlt);
+    try {
+        InitRKreise();
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+        return;
+    }
+    try {
+        MerkeProjektdatei(ed_, pfad);
+        LiesProjektdatei(ed_, pfad);
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+        // What was read of a broken file is dropped, and the editor no longer names the file,
+        // so that a later "Speichern" cannot overwrite it with a partial project.
+        InitRKreise([this](const EQvrFehler& f) { ZeigeFehler(f); });
+        ed_.DateiName.clear();
+        ZeichneAlles();
+        ed_.Modified = false;
+        return;
+    }
+    LiesSeitendateien(ed_, pfad);
+    BildeBelegung(ed_);
+    BildeWireArray(ed_);
+    ed_.BildeFRArray();
+    for (int n = 1; n <= AnzahlSignale; ++n) {
+        ed_.SetzeFWert(n);
+    }
+    ZeichneAlles();
+    ed_.Modified = false;
+}
+
+void TForm1::Neu1Click()
+{
+    AskSave();
+    try {
+        InitRKreise();
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+        return;
+    }
+    ZeichneAlles();
+    ed_.Projektdaten = TProjektdaten{};
+    ed_.Projektdaten.Datum.Setze("01.04.2009");
+    ed_.DateiName.clear();
+    ed_.Texte.clear();
+    ed_.Modified = false;
+}
+
+} // namespace qvr

@@ -1,0 +1,201 @@
+#include "Projektdateien.h"
+
+#include "Datei.h"
+#include "Editor.h"
+#include "Fehler.h"
+#include "Module.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+using namespace qvr;
+
+namespace {
+
+class ProjektdateienTest : public ::testing::Test
+{
+protected:
+    ProjektdateienTest() { ed.LeereProjekt(); }
+
+    // Places a one-cell module with its signal number and text.
+    TCell& Setze(TEditor& e, int kreis, int spalte, int zeile, char typ, std::int32_t nummer, const std::string& text)
+    {
+        TCell& zelle = e.QVR.Zellen(kreis, spalte, zeile);
+        zelle.Typ = typ;
+        zelle.Hoehe = 1;
+        zelle.Teil = 1;
+        std::memcpy(zelle.Param, &nummer, sizeof(nummer));
+        zelle.Beschreibung.Setze(text);
+        return zelle;
+    }
+
+    std::string Pfad() const { return ordner / "Anlage.qvr"; }
+
+    // A second editor that reads what the first one wrote, the way "Laden" does.
+    TEditor& Lade()
+    {
+        geladen.LeereProjekt();
+        LiesProjektdatei(geladen, Pfad());
+        LiesSeitendateien(geladen, Pfad());
+        return geladen;
+    }
+
+    TTempOrdner ordner;
+    TEditor ed{ordner.Pfad()};
+    TEditor geladen{ordner.Pfad()};
+};
+
+} // namespace
+
+TEST_F(ProjektdateienTest, AnEmptyProjectIsEightBytes)
+{
+    SchreibeProjekt(ed, Pfad());
+    EXPECT_EQ(ordner.Lies("Anlage.qvr"), std::string("\x01\x00\x00\x00\x01\x80\xFF\xFF", 8));
+    EXPECT_FALSE(ed.Modified);
+}
+
+TEST_F(ProjektdateienTest, LoopBlockLayout)
+{
+    Setze(ed, 4, 2, 3, 'E', 5, "Vorlauf");
+    ed.QVR.Beschreibung(4) = "Heizung\r\n";
+    ed.QVR.Abtastzeit(4) = 250;
+    SchreibeProjekt(ed, Pfad());
+    const std::string datei = ordner.Lies("Anlage.qvr");
+    const std::size_t block = 4 + 4 + 174 + 1 + 4 + 9 + 33600;
+    ASSERT_EQ(datei.size(), 4 + block + 4);
+    EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 4), 4);
+    EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 8), 250);
+    EXPECT_EQ(datei.substr(12, 3), std::string("\x02\x03" "E", 3));
+    EXPECT_EQ(static_cast<std::uint8_t>(datei[12 + 174]), 255);
+    EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 12 + 175), 9);
+    EXPECT_EQ(datei.substr(12 + 179, 9), "Heizung\r\n");
+}
+
+TEST_F(ProjektdateienTest, RoundTripOfLoopsNetsTextsAndSideFiles)
+{
+    TCell& e = Setze(ed, 1, 0, 0, 'E', 5, "Vorlauf");
+    e.XA = 1;
+    e.Fehler = -10; // error codes are never stored
+    TCell& a = Setze(ed, 1, 4, 0, 'A', 2, "Ventil");
+    a.XE = 1;
+    ed.QVR.XWires(1, 1).Quelle = {0, 0};
+    ed.QVR.XWires(1, 1).Ziel[0] = {4, 0};
+    Setze(ed, 200, 14, 14, 'Q', 7, "Pumpe");
+    ed.QTexte.Setze(7, "Pumpe Kessel");
+    ed.QVR.Beschreibung(1) = "Zeile 1\r\nZeile 2\r\n";
+    ed.QVR.Abtastzeit(200) = 1000;
+    ed.QVR.Beschreibung(50) = "nur Text"; // a loop without modules is not stored
+    ed.Schaltprogramm.Punkt(3, 1) = TSchaltpunkt{1, {}, 31, 6, 30};
+    ed.ETexte.Setze(5, "Vorlauf");
+    ed.STexte.Setze(32, "Nacht");
+    ed.VTexte.Setze(9216, "letzte");
+    ed.Texte = {"10203=a~b||", "20304=x||"};
+    SchreibeProjekt(ed, Pfad());
+
+    TEditor& neu = Lade();
+    EXPECT_EQ(neu.QVR.Zellen(1, 0, 0).Typ, 'E');
+    EXPECT_EQ(neu.QVR.Zellen(1, 0, 0).Fehler, 0);
+    EXPECT_EQ(neu.QVR.Zellen(1, 0, 0).XA, 1);
+    EXPECT_EQ(std::memcmp(&neu.QVR.Zellen(1, 4, 0), &ed.QVR.Zellen(1, 4, 0), sizeof(TCell)), 0);
+    EXPECT_EQ(neu.QVR.Zellen(200, 14, 14).Typ, 'Q');
+    EXPECT_EQ(neu.QVR.XWires(1, 1).Ziel[0], (TWirePunkt{4, 0}));
+    EXPECT_TRUE(neu.QVR.XWires(1, 2).Quelle.IstFrei());
+    EXPECT_EQ(neu.QVR.Beschreibung(1), "Zeile 1\r\nZeile 2\r\n");
+    EXPECT_EQ(neu.QVR.Abtastzeit(200), 1000);
+    EXPECT_EQ(neu.QVR.Beschreibung(50), " ");
+    EXPECT_EQ(neu.QVR.Abtastzeit(50), 10);
+    EXPECT_EQ(neu.Schaltprogramm.Punkt(3, 1).Stunde, 6);
+    EXPECT_EQ(neu.STexte[32], "Nacht");
+    EXPECT_EQ(neu.VTexte[9216], "letzte");
+    EXPECT_EQ(neu.QTexte[7], "Pumpe Kessel"); // the texts file is read over the modules' texts
+    EXPECT_EQ(neu.Texte, ed.Texte);
+}
+
+TEST_F(ProjektdateienTest, SignalTextsFileHasNineSections)
+{
+    SchreibeSignaltexte(ed, ordner / "t.desc");
+    const auto zeilen = LiesZeilen(ordner / "t.desc");
+    EXPECT_EQ(zeilen.size(), 11049u);
+    EXPECT_EQ(zeilen[256], "--");            // end of E
+    EXPECT_EQ(zeilen[257 * 3 + 32], "--");   // end of S, behind E, F and I
+}
+
+TEST_F(ProjektdateienTest, ReadingSignalTexts)
+{
+    // 300 lines before the first end mark: the surplus is skipped; a text "--" ends its section.
+    std::string text;
+    for (int i = 1; i <= 300; ++i) {
+        text += "E" + std::to_string(i) + "\r\n";
+    }
+    text += "--\r\nF1\r\n--\r\nI1\r\n--\r\n--\r\nA1\r\n";
+    ordner.Schreibe("t.desc", text);
+    ed.ATexte.Setze(2, "bleibt");
+    LiesSignaltexte(ed, ordner / "t.desc");
+    EXPECT_EQ(ed.ETexte[256], "E256");
+    EXPECT_EQ(ed.FTexte[1], "F1");
+    EXPECT_EQ(ed.ITexte[1], "I1");
+    EXPECT_EQ(ed.ATexte[1], "A1");
+    EXPECT_EQ(ed.ATexte[2], "bleibt");
+}
+
+TEST_F(ProjektdateienTest, MissingSideFilesKeepWhatWasThere)
+{
+    Setze(ed, 1, 0, 0, 'E', 1, "x");
+    SchreibeProjekt(ed, Pfad());
+    for (const char* endung : {".uhr", ".desc", ".txl"}) {
+        std::filesystem::remove(ordner / (std::string("Anlage") + endung));
+    }
+    ordner.Schreibe("Anlage.uhr", "kurz");
+    geladen.Schaltprogramm.Punkt(1, 1).Wochentage = 5;
+    geladen.Projektdaten.Datum.Setze("01.01.2020");
+    geladen.Texte = {"alt"};
+    Lade();
+    EXPECT_EQ(geladen.Schaltprogramm.Punkt(1, 1).Wochentage, 5);
+    EXPECT_EQ(geladen.Projektdaten.Datum.Text(), "01.01.2020");
+    EXPECT_TRUE(geladen.Texte.empty());
+}
+
+TEST_F(ProjektdateienTest, BrokenProjectFilesEndTheReading)
+{
+    const std::string ende("\x01\x80\xFF\xFF", 4);
+    const std::string version("\x01\x00\x00\x00", 4);
+    struct Fall
+    {
+        const char* name;
+        std::string inhalt;
+    };
+    const Fall faelle[] = {
+        {"empty", ""},
+        {"only the version", version},
+        {"loop 201", version + std::string("\xC9\x00\x00\x00", 4) + ende},
+        {"cut inside the block", version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00", 8)},
+        {"column 15", version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00\x0F\x00", 10) + std::string(172, '*')},
+        {"description longer than the file",
+         version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00\xFF\xFF\xFF\xFF\x7F", 13)},
+    };
+    for (const auto& f : faelle) {
+        ordner.Schreibe("kaputt.qvr", f.inhalt);
+        geladen.LeereProjekt();
+        EXPECT_THROW(LiesProjektdatei(geladen, ordner / "kaputt.qvr"), EReadError) << f.name;
+    }
+    // Loop number 0 is skipped.
+    ordner.Schreibe("null.qvr", version + std::string(4, '\0') + ende);
+    EXPECT_NO_THROW(LiesProjektdatei(geladen, ordner / "null.qvr"));
+    EXPECT_THROW(LiesProjektdatei(geladen, ordner / "fehlt.qvr"), EFOpenError);
+}
+
+TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
+{
+    Setze(ed, 1, 0, 0, 'E', 1, "alt");
+    SchreibeProjekt(ed, Pfad());
+    const std::string vorher = ordner.Lies("Anlage.qvr");
+    std::filesystem::create_directory(Pfad() + ".neu"); // the new file cannot be created
+    Setze(ed, 2, 0, 0, 'E', 1, "neu");
+    ed.Modified = true;
+    EXPECT_THROW(SchreibeProjekt(ed, Pfad()), EFCreateError);
+    EXPECT_EQ(ordner.Lies("Anlage.qvr"), vorher);
+    EXPECT_TRUE(ed.Modified);
+}

@@ -1,0 +1,146 @@
+#include "Form1.h"
+
+#include "Datei.h"
+#include "IniFile.h"
+#include "Module.h"
+#include "Programmordner.h"
+#include "QtDruck.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+class Form1DateiTest : public ::testing::Test
+{
+protected:
+    Form1DateiTest()
+    {
+        KopiereProgrammdaten(programm.Pfad());
+        editor = std::make_unique<TEditor>(programm.Pfad());
+        form = std::make_unique<TForm1>(*editor, dialoge);
+    }
+
+    // One E module in loop 1 and a changed project.
+    void Bearbeite()
+    {
+        TCell& zelle = editor->QVR.Zellen(1, 3, 4);
+        zelle.Typ = 'E';
+        zelle.Hoehe = 1;
+        zelle.Teil = 1;
+        ModulSicht<TEModul>(zelle.Param).Nummer = 9;
+        zelle.Beschreibung.Setze("Raum Nord");
+        editor->ETexte.Setze(9, "Raum Nord");
+        editor->QVR.Abtastzeit(1) = 500;
+        editor->Modified = true;
+    }
+
+    QString Datei(const std::string& name) const { return QString::fromStdString(projekte / name); }
+
+    TTempOrdner programm;
+    TTempOrdner projekte;
+    TSkriptDialoge dialoge;
+    std::unique_ptr<TEditor> editor;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(Form1DateiTest, SaveWritesTheFamilyOfFilesAndRemembersTheFolder)
+{
+    ASSERT_TRUE(form->SpeichernNeu->isEnabled());
+    Bearbeite();
+    dialoge.DateiAntworten.push_back(Datei("Anlage.qvr"));
+    form->SpeichernNeu->trigger();
+    for (const char* name : {"Anlage.qvr", "Anlage.uhr", "Anlage.desc", "Anlage.txl"}) {
+        EXPECT_TRUE(std::filesystem::exists(projekte / name)) << name;
+    }
+    EXPECT_FALSE(editor->Modified);
+    EXPECT_EQ(editor->DateiName, "Anlage.qvr");
+    EXPECT_EQ(editor->ProjektDir, projekte.Pfad());
+    EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", ""), projekte.Pfad());
+    const TDateiDialog& dialog = dialoge.DateiDialoge.back();
+    EXPECT_EQ(dialog.Filter, "Regelkreis|*.qvr");
+    EXPECT_EQ(dialog.StandardEndung, "qvr");
+    EXPECT_TRUE(dialog.UeberschreibenFragen);
+
+    // The next save proposes the file of the project.
+    form->SpeichernNeu->trigger();
+    EXPECT_EQ(dialoge.DateiDialoge.back().Dateiname, "Anlage.qvr");
+    EXPECT_EQ(dialoge.DateiDialoge.back().Ordner, QString::fromStdString(projekte.Pfad()));
+}
+
+TEST_F(Form1DateiTest, LoadBringsTheProjectBack)
+{
+    Bearbeite();
+    dialoge.DateiAntworten.push_back(Datei("Anlage.qvr"));
+    form->SpeichernNeuClick();
+    editor->QVR.Zellen(1, 3, 4).Typ = '*';
+    editor->QVR.Abtastzeit(1) = 10;
+    editor->ETexte.Setze(9, "anders");
+    editor->Modified = false;
+
+    dialoge.DateiAntworten.push_back(Datei("Anlage.qvr"));
+    form->LadenNeu->trigger();
+    EXPECT_TRUE(dialoge.Fragen().isEmpty()); // nothing unsaved: no question
+    EXPECT_EQ(editor->QVR.Zellen(1, 3, 4).Typ, 'E');
+    EXPECT_EQ(editor->QVR.Abtastzeit(1), 500);
+    EXPECT_EQ(editor->ETexte[9], "Raum Nord");
+    EXPECT_EQ(form->edZeit->text(), "500");
+    EXPECT_EQ(form->windowTitle(), "Quvera   Anlage.qvr");
+    EXPECT_FALSE(editor->Modified);
+}
+
+TEST_F(Form1DateiTest, YesThenCancelLosesTheChangesWithoutAnotherQuestion)
+{
+    Bearbeite();
+    dialoge.FrageAntworten.push_back(true);
+    dialoge.DateiAntworten.push_back(std::nullopt); // the save dialog is cancelled
+    dialoge.DateiAntworten.push_back(std::nullopt); // and so is the open dialog
+    form->LadenNeuClick();
+    EXPECT_EQ(dialoge.Fragen(), QStringList{"Regelkreise speichern?"});
+    EXPECT_FALSE(editor->Modified);
+    EXPECT_EQ(editor->QVR.Zellen(1, 3, 4).Typ, 'E'); // cancelled loading leaves the project
+}
+
+TEST_F(Form1DateiTest, ABrokenFileIsReportedAndNotNamedAnyMore)
+{
+    projekte.Schreibe("kaputt.qvr", std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8));
+    dialoge.DateiAntworten.push_back(Datei("kaputt.qvr"));
+    form->LadenNeuClick();
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"Stream-Lesefehler"});
+    EXPECT_TRUE(editor->DateiName.empty());
+    EXPECT_TRUE(editor->QVR.KreisLeer(1));
+    EXPECT_FALSE(editor->Modified);
+    // "Speichern" then asks for a file instead of writing over the broken one.
+    form->SpeichernNeuClick();
+    EXPECT_TRUE(dialoge.DateiDialoge.back().Dateiname.isEmpty());
+}
+
+TEST_F(Form1DateiTest, NewKeepsConstantsAndTimeProgramAndResetsTheRest)
+{
+    Bearbeite();
+    editor->Festwerte[5] = 21.5;
+    editor->Schaltprogramm.Punkt(1, 1).Wochentage = 3;
+    editor->DateiName = "Alt.qvr";
+    editor->Texte = {"10000=x||"};
+    dialoge.FrageAntworten.push_back(false);
+    form->Neu1->trigger();
+    EXPECT_TRUE(editor->QVR.KreisLeer(1));
+    EXPECT_EQ(editor->Festwerte[5], 21.5);
+    EXPECT_EQ(editor->Schaltprogramm.Punkt(1, 1).Wochentage, 3);
+    EXPECT_TRUE(editor->DateiName.empty());
+    EXPECT_TRUE(editor->Texte.empty());
+    EXPECT_EQ(editor->Projektdaten.Datum.Text(), "01.04.2009");
+    EXPECT_TRUE(editor->Projektdaten.Projektname.Leer());
+    EXPECT_FALSE(editor->Modified);
+}
