@@ -14,13 +14,15 @@ constexpr double AnalogGrenze = 320.0; // +-320.0 travels as +-32000 hundredths
 
 // Signal numbers are computed wide: a first number from a hand-edited file plus a count must
 // not overflow before it is compared with the range.
-template <class T, std::size_t N>
-T* Signal(T (&feld)[N], std::int64_t s)
+template <class T, std::size_t N> T* Signal(T (&feld)[N], std::int64_t s)
 {
     return s >= 0 && s < static_cast<std::int64_t>(N) ? &feld[s] : nullptr;
 }
 
-std::int32_t Begrenzt(std::int32_t anzahl) { return std::clamp(anzahl, 0, MaxAnzahl); }
+std::int32_t Begrenzt(std::int32_t anzahl)
+{
+    return std::clamp(anzahl, 0, MaxAnzahl);
+}
 
 void Schreibe16(TTelegramm& buf, std::size_t p, std::uint16_t wert)
 {
@@ -62,15 +64,16 @@ private:
 // The count at `p` and the analog values behind it into `ziel` from `ab` on; returns the
 // position behind all values the telegram announces, or nothing when its count is missing.
 template <std::size_t N>
-std::optional<std::size_t> LiesAnalog(const TLeser& leser, std::size_t p, std::int32_t anzahl, std::int32_t ab,
-                                      double (&ziel)[N])
+std::optional<std::size_t> LiesAnalog(const TLeser& leser, std::size_t p, std::int32_t anzahl,
+                                      std::int32_t ab, double (&ziel)[N])
 {
     if (!leser.Hat(p, 2)) {
         return std::nullopt;
     }
     const std::size_t n = leser.Wort(p);
     p += 2;
-    const std::size_t c = leser.Werte(p, std::min<std::size_t>(n, static_cast<std::size_t>(std::max(anzahl, 0))));
+    const std::size_t c =
+        leser.Werte(p, std::min<std::size_t>(n, static_cast<std::size_t>(std::max(anzahl, 0))));
     for (std::size_t k = 0; k < c; ++k) {
         if (double* s = Signal(ziel, std::int64_t{ab} + static_cast<std::int64_t>(k))) {
             *s = static_cast<std::int16_t>(leser.Wort(p + 2 * k)) / 100.0;
@@ -81,7 +84,10 @@ std::optional<std::size_t> LiesAnalog(const TLeser& leser, std::size_t p, std::i
 
 } // namespace
 
-std::string BoardSection(int nr) { return "Board" + std::to_string(nr); }
+std::string BoardSection(int nr)
+{
+    return "Board" + std::to_string(nr);
+}
 
 bool BoardsLesen(const TIniFile& ini, TBoards& boards)
 {

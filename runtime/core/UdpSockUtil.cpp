@@ -20,8 +20,8 @@ constexpr const char* KeinSocketText = "Es kann kein neuer Socket erzeugt werden
 
 std::string SocketFehlerText(std::int32_t code, const char* op)
 {
-    return "Windows-Socket-Fehler: " + WinSockFehlerText(code) + " (" + std::to_string(code) + "), auf API '" +
-           op + "'";
+    return "Windows-Socket-Fehler: " + WinSockFehlerText(code) + " (" + std::to_string(code) +
+           "), auf API '" + op + "'";
 }
 
 sockaddr_in Adresse(std::uint32_t adresse, std::uint16_t port)
@@ -33,7 +33,10 @@ sockaddr_in Adresse(std::uint32_t adresse, std::uint16_t port)
     return a;
 }
 
-std::size_t Laenge(std::size_t groesse) { return groesse > INT_MAX ? INT_MAX : groesse; }
+std::size_t Laenge(std::size_t groesse)
+{
+    return groesse > INT_MAX ? INT_MAX : groesse;
+}
 
 } // namespace
 
@@ -333,7 +336,8 @@ std::int32_t TUdpSockUtil::ReceiveLength()
     return wartend;
 }
 
-std::int32_t TUdpSockUtil::ReceiveBuf(std::span<std::uint8_t> buf, std::uint32_t& fromAddr, std::int32_t flags)
+std::int32_t TUdpSockUtil::ReceiveBuf(std::span<std::uint8_t> buf, std::uint32_t& fromAddr,
+                                      std::int32_t flags)
 {
     std::lock_guard sperre(FLock);
     fromAddr = KeineAdresse;

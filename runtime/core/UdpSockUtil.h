@@ -29,7 +29,12 @@ public:
 };
 
 // The notifications the socket raises.
-enum class TSocketEreignis { Lesen, Schreiben, Schliessen };
+enum class TSocketEreignis
+{
+    Lesen,
+    Schreiben,
+    Schliessen
+};
 
 class TUdpSockUtil : public QObject
 {

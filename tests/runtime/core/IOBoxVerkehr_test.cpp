@@ -72,7 +72,7 @@ protected:
 TEST_F(IOBoxVerkehrTest, EachActiveBoxGetsItsTelegramInOrderUnlessItIsTooLong)
 {
     abbild->Q[1] = 1;
-    boxen.Boards[2] = Box("127.0.0.2", 1, 0);    // 5 bytes
+    boxen.Boards[2] = Box("127.0.0.2", 1, 0); // 5 bytes
     boxen.Boards[4] = Box("127.0.0.4", 8, 0);
     boxen.Boards[4].Aktiv = 0;                    // not served
     boxen.Boards[5] = Box("127.0.0.5", 256, 240); // 516 bytes: never sent

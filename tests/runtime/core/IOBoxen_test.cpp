@@ -80,9 +80,11 @@ TEST_F(IOBoxenTest, OutputTelegramsByteForByte)
         {"truncated towards zero, the limit itself, no number",
          Ausgaenge(0, 0, 3, 7),
          {0x00, 0x00, 0x00, 0x03, 0xFF, 0x85, 0x7D, 0x00, 0x00, 0x00}},
-        {"Q 249..256 and A 256 reach the last signal", Ausgaenge(8, 249, 1, 256),
+        {"Q 249..256 and A 256 reach the last signal",
+         Ausgaenge(8, 249, 1, 256),
          {0x00, 0x01, 0x80, 0x00, 0x01, 0x00, 0x01}},
-        {"numbers outside the signals are 0", Ausgaenge(4, -2, 2, 257),
+        {"numbers outside the signals are 0",
+         Ausgaenge(4, -2, 2, 257),
          {0x00, 0x01, 0x08, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00}},
         {"negative counts count as 0", Ausgaenge(-5, 1, -1, 5), {0, 0, 0, 0}},
     };
@@ -156,7 +158,8 @@ TEST_F(EingangsTelegrammTest, OneDigitalByteSetsOnlyItsEightInputs)
 TEST_F(EingangsTelegrammTest, VariablesLieBehindAllAnnouncedAnalogValues)
 {
     // nE = 3 for two configured E; V 9215 and 9216, the last variable.
-    Anwenden({0x00, 0x00, 0x00, 0x03, 0x04, 0xE2, 0xFF, 0x9C, 0x12, 0x34, 0x00, 0x02, 0x00, 0x64, 0x83, 0x00});
+    Anwenden(
+        {0x00, 0x00, 0x00, 0x03, 0x04, 0xE2, 0xFF, 0x9C, 0x12, 0x34, 0x00, 0x02, 0x00, 0x64, 0x83, 0x00});
     EXPECT_DOUBLE_EQ(abbild->E[20], 12.5);
     EXPECT_DOUBLE_EQ(abbild->E[21], -1.0);
     EXPECT_DOUBLE_EQ(abbild->E[22], -99.0);
@@ -217,8 +220,8 @@ TEST(EingangsTelegrammZufallTest, GarbageNeverTouchesAnythingButTheInputs)
     TBoards boards;
     for (int runde = 0; runde < 20000; ++runde) {
         TBoard& b = boards[1];
-        b = TBoard{1, 0x0100007F, irgendeine(), irgendeine(), 0, 0, irgendeine(), irgendeine(), 0, 0,
-                   irgendeine(), irgendeine()};
+        b = TBoard{1, 0x0100007F, irgendeine(), irgendeine(), 0, 0, irgendeine(), irgendeine(),
+                   0, 0,          irgendeine(), irgendeine()};
         // Garbage of any length up to the receive buffer; the buffer behind it is poisoned by ASan
         // when the datagram is copied into a vector of exactly its size.
         TBytes datagramm(zufall() % (qvr::rt::TelegrammGroesse + 1));
@@ -280,9 +283,10 @@ TEST_F(BoardsIniTest, SavedBoxesReadBackAsTheyWere)
     BoardsSchreiben(ini, boards);
 
     const std::string text = ordner.Lies("QVR.INI");
-    EXPECT_NE(text.find("[Board1]\r\naktiv=1\r\nIP=192.168.10.11\r\nIAnzahl=16\r\nIAb=1\r\nQAnzahl=8\r\nQAb=17\r\n"
-                        "EAnzahl=4\r\nEAb=5\r\nAAnzahl=2\r\nAAb=6\r\nVAnzahl=3\r\nVAb=100\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("[Board1]\r\naktiv=1\r\nIP=192.168.10.11\r\nIAnzahl=16\r\nIAb=1\r\nQAnzahl=8\r\nQAb=17\r\n"
+                  "EAnzahl=4\r\nEAb=5\r\nAAnzahl=2\r\nAAb=6\r\nVAnzahl=3\r\nVAb=100\r\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("[Board2]\r\naktiv=0\r\nIP=0.0.0.0\r\n"), std::string::npos);
 

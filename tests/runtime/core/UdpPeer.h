@@ -84,7 +84,8 @@ public:
         d.Daten.resize(65536);
         sockaddr_in von{};
         socklen_t laenge = sizeof von;
-        const ssize_t n = ::recvfrom(fd_, d.Daten.data(), d.Daten.size(), 0, reinterpret_cast<sockaddr*>(&von), &laenge);
+        const ssize_t n =
+            ::recvfrom(fd_, d.Daten.data(), d.Daten.size(), 0, reinterpret_cast<sockaddr*>(&von), &laenge);
         if (n < 0) {
             return std::nullopt;
         }

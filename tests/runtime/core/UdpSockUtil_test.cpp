@@ -34,8 +34,7 @@ protected:
     }
 
     // Runs `aktion` and returns the message of the EUSUError it raises ("" for none).
-    template <class F>
-    static std::string Meldung(F aktion)
+    template <class F> static std::string Meldung(F aktion)
     {
         try {
             aktion();
