@@ -2,6 +2,7 @@
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Form1.h"
+#include "Form2.h"
 #include "IOBoxAnbindung.h"
 #include "Prozessabbild.h"
 
@@ -18,7 +19,10 @@ int main(int argc, char** argv)
                                    qvr::ProzessabbildNameAusUmgebung()};
     auto boxen = std::make_unique<qvr::rt::TIOBoxAnbindung>(
         [&dialoge](const std::exception& fehler) { dialoge.Fehler(QString::fromStdString(fehler.what())); });
+    qvr::rt::TBoards& boards = boxen->Boxen().Boards;
     qvr::rt::TForm1 form1(dialoge, orte, std::move(boxen));
+    qvr::rt::TForm2 form2(dialoge, boards, orte.IniDatei);
+    form1.SetzeIOSetup(&form2);
     if (const QScreen* bildschirm = QApplication::primaryScreen()) {
         form1.move(bildschirm->availableGeometry().center() - form1.rect().center());
     }
