@@ -1,0 +1,46 @@
+// The demo plant's table, as the build wrote it, loaded and run by the runtime's control.
+#include "Datei.h"
+#include "SteuerungFixture.h"
+
+#include <array>
+#include <string>
+
+using namespace qvr;
+using namespace qvr::rt;
+
+namespace {
+
+std::string DemoTabelle()
+{
+    const auto bytes = LiesDatei(QVR_BIN_DIR "/demo/Control.mtb");
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+TEST_F(SteuerungTest, DemoTableLoadsAndRunsItsSignalModules)
+{
+    const std::string datei = DemoTabelle();
+    ASSERT_EQ(Starte(datei), TStart::Laeuft);
+    TChecksum summen{};
+    ASSERT_TRUE(steuerung->ReadRegelfile(summen));
+    const auto* rumpf = reinterpret_cast<const std::uint8_t*>(datei.data()) + TabellenKopfGroesse;
+    EXPECT_EQ(summen, RumpfChecksum(std::span(rumpf, datei.size() - TabellenKopfGroesse)));
+    TProzessabbild& pa = Abbild();
+    EXPECT_EQ((std::array{pa.Checksum[0], pa.Checksum[1], pa.Checksum[2], pa.Checksum[3]}), summen);
+
+    pa.E[5] = 48.5; // flow temperature of heating circuit 2
+    pa.E[1] = 4.0;  // outdoor temperature
+    Tick(0);
+    // Loop 3: the input on its wire to the controller, the setpoint on its, and the mixing
+    // valve following the controller's wire (wires 201 .. as the table numbers them).
+    EXPECT_EQ(pa.X[201], 48.5);
+    EXPECT_EQ(pa.X[202], 55.0);
+    EXPECT_EQ(pa.F[1], 55.0);
+    EXPECT_EQ(pa.A[2], pa.X[203]);
+    // Loop 4: the outdoor temperature reaches the two-point controller's wire, the time
+    // switch puts its channel on its own.
+    EXPECT_EQ(pa.X[301], 4.0);
+    EXPECT_EQ(pa.Y[302], pa.S[1]);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+}

@@ -1,0 +1,156 @@
+// Builds the demo plant and writes its module table, the way the editor would after an
+// engineer drew it: heating circuit 2 with its flow temperature control in loop 3 and its pump
+// in loop 4, switched by the time program and by the outdoor temperature.
+//
+//   qvr_demo <program folder with the signal files> <table file>
+//
+// The side file ".des" is written beside the table. A plant the generator would refuse stops
+// the build.
+#include "Datei.h"
+#include "Editor.h"
+#include "Fehler.h"
+#include "ModulInfo.h"
+#include "Module.h"
+#include "Tabellengenerator.h"
+
+#include <iostream>
+#include <string>
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+using namespace qvr;
+
+// Loop 3 regulates the flow temperature, loop 4 runs the pump.
+constexpr int Regelung = 3;
+constexpr int Pumpe = 4;
+constexpr int Heizzeit = 1; // time channel
+
+class TAnlage
+{
+public:
+    explicit TAnlage(TEditor& ed) : ed_(ed) {}
+
+    // Places a module as the placement tool does and gives it its record and description.
+    template <ModulRecord T>
+    void Setze(int kreis, int spalte, int zeile, const T& record, const std::string& beschreibung)
+    {
+        const int hoehe = ModulInfo(T::Typ)->Hoehe;
+        for (int i = 0; i < hoehe; ++i) {
+            TCell& zelle = ed_.QVR.Zellen(kreis, spalte, zeile + i);
+            zelle.Typ = T::Typ;
+            zelle.Hoehe = static_cast<std::uint8_t>(hoehe);
+            zelle.Teil = static_cast<std::uint8_t>(i + 1);
+        }
+        TCell& kopf = ed_.QVR.Zellen(kreis, spalte, zeile);
+        SchreibeModul(kopf.Param, record);
+        kopf.Beschreibung.Setze(beschreibung);
+    }
+
+    // Connects an output to an input as the connection tool records it: the net's source and
+    // next free sink, the source's output field and the sink's input field. The first
+    // connection of an output opens the lowest free net of its kind.
+    void Verbinde(int kreis, bool analog, int quellSpalte, int quellZeile, int zielSpalte, int zielZeile)
+    {
+        TCell& quelle = ed_.QVR.Zellen(kreis, quellSpalte, quellZeile);
+        std::int32_t& ausgang = analog ? quelle.XA : quelle.YA;
+        if (ausgang == 0) {
+            ausgang = FreiesNetz(kreis, analog);
+        }
+        TWire& netz = analog ? ed_.QVR.XWires(kreis, ausgang) : ed_.QVR.YWires(kreis, ausgang);
+        netz.Quelle = {quellSpalte, quellZeile};
+        for (TWirePunkt& ziel : netz.Ziel) {
+            if (ziel.IstFrei()) {
+                ziel = {zielSpalte, zielZeile};
+                break;
+            }
+        }
+        TCell& ziel = ed_.QVR.Zellen(kreis, zielSpalte, zielZeile);
+        (analog ? ziel.XE : ziel.YE) = ausgang;
+    }
+
+private:
+    std::int32_t FreiesNetz(int kreis, bool analog) const
+    {
+        for (int w = 1; w <= WiresProKreis; ++w) {
+            const TWire& netz = analog ? ed_.QVR.XWires(kreis, w) : ed_.QVR.YWires(kreis, w);
+            if (!netz.InBenutzung()) {
+                return w;
+            }
+        }
+        throw EQvrFehler("no free wire in loop " + std::to_string(kreis));
+    }
+
+    TEditor& ed_;
+};
+
+void BaueRegelung(TEditor& ed, TAnlage& anlage)
+{
+    ed.QVR.Beschreibung(Regelung) = "Heizkreis 2: Vorlauftemperatur\r\n";
+    ed.Festwerte[1] = 55.0;
+    anlage.Setze(Regelung, 1, 2, TEModul{.Nummer = 5, .Skalierung = 1.0, .Offset = 0.0}, ed.ETexte[5]);
+    anlage.Setze(Regelung, 1, 6, TFModul{.Nummer = 1, .Wert = ed.Festwerte[1]}, "Sollwert Vorlauf HK2");
+    anlage.Setze(Regelung, 4, 2,
+                 TRModul{.PBand = 20.0, .Nachstellzeit = 180.0, .Vorhaltezeit = 0.0, .Verstaerkung = 1.0},
+                 "Regler Vorlauf HK2");
+    anlage.Setze(Regelung, 7, 2, TAModul{.Nummer = 2, .Skalierung = 1.0, .Offset = 0.0}, ed.ATexte[2]);
+    anlage.Verbinde(Regelung, true, 1, 2, 4, 3); // flow temperature -> actual value
+    anlage.Verbinde(Regelung, true, 1, 6, 4, 2); // setpoint -> setpoint
+    anlage.Verbinde(Regelung, true, 4, 2, 7, 2); // controller -> mixing valve
+}
+
+void BauePumpe(TEditor& ed, TAnlage& anlage)
+{
+    ed.QVR.Beschreibung(Pumpe) = "Heizkreis 2: Pumpe nach Heizzeit und Au\xDF" "entemperatur\r\n";
+    ed.STexte.Setze(Heizzeit, "Heizzeit HK2");
+    // Mondays to Fridays 6:00 to 22:00, Saturdays and Sundays 8:00 to 22:00.
+    constexpr std::int32_t werktags = 0x1F;
+    constexpr std::int32_t wochenende = 0x60;
+    ed.Schaltprogramm.Punkt(Heizzeit, 1) = {1, {}, werktags, 6, 0};
+    ed.Schaltprogramm.Punkt(Heizzeit, 2) = {0, {}, werktags, 22, 0};
+    ed.Schaltprogramm.Punkt(Heizzeit, 3) = {1, {}, wochenende, 8, 0};
+    ed.Schaltprogramm.Punkt(Heizzeit, 4) = {0, {}, wochenende, 22, 0};
+
+    anlage.Setze(Pumpe, 1, 2, TEModul{.Nummer = 1, .Skalierung = 1.0, .Offset = 0.0}, ed.ETexte[1]);
+    // Heating is wanted at 15 °C outdoors and below, and no longer above 17 °C.
+    anlage.Setze(Pumpe, 4, 2, TZModul{.Invers = 0, .Einschaltpunkt = 15.0, .Ausschaltpunkt = 17.0},
+                 "Heizgrenze");
+    anlage.Setze(Pumpe, 1, 5, TSModul{.Kanal = Heizzeit, .Invers = 0}, ed.STexte[Heizzeit]);
+    anlage.Setze(Pumpe, 7, 2, TUModul{}, "Pumpe frei");
+    anlage.Setze(Pumpe, 10, 2, TQModul{.Nummer = 4, .Invers = 0}, ed.QTexte[4]);
+    anlage.Verbinde(Pumpe, true, 1, 2, 4, 2);   // outdoor temperature -> two-point controller
+    anlage.Verbinde(Pumpe, false, 4, 2, 7, 2);  // heating wanted -> AND
+    anlage.Verbinde(Pumpe, false, 1, 5, 7, 3);  // heating time -> AND
+    anlage.Verbinde(Pumpe, false, 7, 2, 10, 2); // AND -> pump
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: qvr_demo <program folder> <table file>\n";
+        return 2;
+    }
+    try {
+        TEditor ed(std::string(argv[1]) + "/");
+        ed.InitRKreise();
+        TAnlage anlage(ed);
+        BaueRegelung(ed, anlage);
+        BauePumpe(ed, anlage);
+        if (!DoppelAusgaengePruefen(ed)) {
+            std::cerr << "qvr_demo: an output channel is driven twice\n";
+            return 1;
+        }
+        if (ErzeugeModulTabelle(ed) != TTabellenStatus::Ok) {
+            std::cerr << "qvr_demo: the table cannot be saved: " << TabellenFehlerText(ed) << "\n";
+            return 1;
+        }
+        SchreibeModulTabelle(ed.Generator, argv[2]);
+    } catch (const EQvrFehler& fehler) {
+        std::cerr << "qvr_demo: " << fehler.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
