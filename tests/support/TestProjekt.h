@@ -42,6 +42,9 @@ inline void Verbinde(TQVR& qvr, int kreis, bool analog, int w, int qc, int qr, i
 }
 
 // The Int32 at `offset` of a cell's parameter record.
-inline std::int32_t ParamInt(const TCell& zelle, int offset) { return LeseLE<std::int32_t>(zelle.Param + offset); }
+inline std::int32_t ParamInt(const TCell& zelle, int offset)
+{
+    return LeseLE<std::int32_t>(zelle.Param + offset);
+}
 
 } // namespace qvr::test

@@ -35,8 +35,7 @@ protected:
         EXPECT_FALSE(stand.Fehler()) << "walk stopped at " << stand.Offset;
     }
 
-    template <ModulRecord T>
-    static T Record(const TEintrag& e)
+    template <ModulRecord T> static T Record(const TEintrag& e)
     {
         EXPECT_EQ(e.Typ, T::Typ);
         return LiesModul<T>(e.Nutzlast.data());

@@ -102,7 +102,8 @@ void BaueRegelung(TEditor& ed, TAnlage& anlage)
 
 void BauePumpe(TEditor& ed, TAnlage& anlage)
 {
-    ed.QVR.Beschreibung(Pumpe) = "Heizkreis 2: Pumpe nach Heizzeit und Au\xDF" "entemperatur\r\n";
+    ed.QVR.Beschreibung(Pumpe) = "Heizkreis 2: Pumpe nach Heizzeit und Au\xDF"
+                                 "entemperatur\r\n";
     ed.STexte.Setze(Heizzeit, "Heizzeit HK2");
     // Mondays to Fridays 6:00 to 22:00, Saturdays and Sundays 8:00 to 22:00.
     constexpr std::int32_t werktags = 0x1F;

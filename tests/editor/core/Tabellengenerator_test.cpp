@@ -4,8 +4,8 @@
 #include "Editor.h"
 #include "Fehler.h"
 #include "IniFile.h"
-#include "Module.h"
 #include "ModulInfo.h"
+#include "Module.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 
@@ -41,7 +41,10 @@ std::vector<TGelesenerBlock> Bloecke(std::span<const std::uint8_t> tabelle)
     return bloecke;
 }
 
-std::int32_t PayloadInt(const TEintrag& e, int offset) { return LeseLE<std::int32_t>(e.Nutzlast.data() + offset); }
+std::int32_t PayloadInt(const TEintrag& e, int offset)
+{
+    return LeseLE<std::int32_t>(e.Nutzlast.data() + offset);
+}
 
 int PinOffset(char typ, std::string_view name)
 {
@@ -123,8 +126,9 @@ TEST_F(TabellengeneratorTest, AuxiliaryModuleGivesTheDocumentedFile)
     const auto tabelle = ed.Generator.Tabelle();
     ASSERT_EQ(tabelle.size(), 5120u + 36u);
     const std::vector<std::uint8_t> rumpf(tabelle.begin() + 5120, tabelle.end());
-    const std::vector<std::uint8_t> soll = {0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0x24, 0, 0, 0, 0x48, 0, 0, 0, 0x25, 0, 0, 0,
-                                            0x18, 0, 0, 0, 0x07, 0, 0, 0, 0x03, 0, 0, 0, 0x04, 0, 0, 0};
+    const std::vector<std::uint8_t> soll = {0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0x24, 0, 0, 0,
+                                            0x48, 0, 0, 0, 0x25, 0, 0, 0, 0x18, 0, 0, 0,
+                                            0x07, 0, 0, 0, 0x03, 0, 0, 0, 0x04, 0, 0, 0};
     EXPECT_EQ(rumpf, soll);
     EXPECT_EQ(ed.Generator.Checksum, (TChecksum{194, 0, 0, 0}));
     EXPECT_EQ(ed.Generator.Offset, 5156u);
@@ -191,7 +195,9 @@ TEST_F(TabellengeneratorTest, StatefulModulesGetTheRunningStateTotal)
     Setze(4, 1, 0, 'Z');
     Setze(4, 5, 0, 'E'); // stateless: no place
     const auto bloecke = Erzeuge();
-    const auto speicher = [](char typ, const TCell& zelle) { return ParamInt(zelle, ModulInfo(typ)->SpeicherOffset); };
+    const auto speicher = [](char typ, const TCell& zelle) {
+        return ParamInt(zelle, ModulInfo(typ)->SpeicherOffset);
+    };
     EXPECT_EQ(speicher('D', Zelle(2, 1, 0)), 0);
     EXPECT_EQ(speicher('R', Zelle(2, 3, 0)), 416);
     EXPECT_EQ(speicher('Z', Zelle(4, 1, 0)), 448);
@@ -329,7 +335,8 @@ TEST_F(TabellengeneratorTest, TableLargerThanTheBufferIsNeitherCutNorSavedNorSum
     EXPECT_FALSE(Speicherbar(ed.Generator));
     EXPECT_TRUE(ed.Generator.KreisGeschrieben);
     EXPECT_LE(ed.Generator.Offset, TabellenGroesse);
-    EXPECT_EQ(TabellenFehlerText(ed), "Die Modultabelle ist größer als 262144 Bytes und wird nicht gespeichert.");
+    EXPECT_EQ(TabellenFehlerText(ed),
+              "Die Modultabelle ist größer als 262144 Bytes und wird nicht gespeichert.");
     // Every module still has its pins, also those behind the full buffer.
     EXPECT_EQ(ParamInt(spaet, PinOffset('H', "In")), 19906);
     EXPECT_EQ(ParamInt(Zelle(1, 13, 14), PinOffset('E', "Out")), 4);
@@ -348,9 +355,10 @@ TEST_F(TabellengeneratorTest, StateTotalAboveDatenspeicherIsNotToBeSaved)
     EXPECT_FALSE(Speicherbar(ed.Generator));
     EXPECT_FALSE(ed.Generator.Tabelle().empty()); // whole, but not to be run
     EXPECT_EQ(ed.Generator.Checksum, RumpfChecksum(ed.Generator.Tabelle().subspan(TabellenKopfGroesse)));
-    EXPECT_EQ(TabellenFehlerText(ed), "Die Module brauchen 452 Bytes Zustandsspeicher, der Datenspeicher erlaubt "
-                                      "451 Bytes (Regelkreis 4, Zeile 4, Spalte 2). Die Modultabelle wird nicht "
-                                      "gespeichert.");
+    EXPECT_EQ(TabellenFehlerText(ed),
+              "Die Module brauchen 452 Bytes Zustandsspeicher, der Datenspeicher erlaubt "
+              "451 Bytes (Regelkreis 4, Zeile 4, Spalte 2). Die Modultabelle wird nicht "
+              "gespeichert.");
 }
 
 TEST_F(TabellengeneratorTest, StateBlockBeyondTheRuntimesAreaIsNotToBeSaved)
@@ -371,9 +379,10 @@ TEST_F(TabellengeneratorTest, StateBlockBeyondTheRuntimesAreaIsNotToBeSaved)
     Setze(2, 3, 9, 'Z');
     EXPECT_EQ(ErzeugeModulTabelle(ed), TTabellenStatus::ZustandAusserhalb);
     EXPECT_FALSE(Speicherbar(ed.Generator));
-    EXPECT_EQ(TabellenFehlerText(ed), "Der Zustandsspeicher der Module reicht über den Datenspeicher der Laufzeit "
-                                      "hinaus (Regelkreis 2, Zeile 10, Spalte 4). Die Modultabelle wird nicht "
-                                      "gespeichert.");
+    EXPECT_EQ(TabellenFehlerText(ed),
+              "Der Zustandsspeicher der Module reicht über den Datenspeicher der Laufzeit "
+              "hinaus (Regelkreis 2, Zeile 10, Spalte 4). Die Modultabelle wird nicht "
+              "gespeichert.");
 }
 
 TEST_F(TabellengeneratorTest, SavingWritesFolderTableAndSideFileAndTheChecksumMatches)

@@ -188,8 +188,9 @@ TEST_F(Form1TabelleTest, FileThatCannotBeCreatedShowsThePlatformsMessage)
     form->Tabelle1Click();
     const QStringList fehler = dialoge.Fehlermeldungen();
     ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0], "Datei " + Pfad("fehlt/Control.mtb") +
-                             " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden");
+    EXPECT_EQ(fehler[0],
+              "Datei " + Pfad("fehlt/Control.mtb") +
+                  " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden");
     EXPECT_FALSE(fs::exists(ordner / "fehlt/Control.des"));
 }
 
