@@ -1,17 +1,44 @@
 #include "Bildflaeche.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace qvr {
 
 TBildflaeche::TBildflaeche(int breite, int hoehe, QWidget* parent)
-    : QWidget(parent), Canvas(breite, hoehe, QImage::Format_RGB32)
+    : QWidget(parent), Canvas(breite, hoehe, QImage::Format_RGB32), Schrift(font())
 {
     setFixedSize(breite, hoehe);
     setMouseTracking(true);
     Canvas.fill(Qt::white);
 }
+
+TBildflaeche::TZeichnung::TZeichnung(TBildflaeche& flaeche) : flaeche_(flaeche)
+{
+    if (flaeche_.zeichnungen_++ == 0) {
+        flaeche_.maler_.begin(&flaeche_.Canvas);
+    }
+}
+
+TBildflaeche::TZeichnung::~TZeichnung()
+{
+    if (--flaeche_.zeichnungen_ == 0) {
+        flaeche_.maler_.end();
+        flaeche_.update();
+    }
+}
+
+void TBildflaeche::TextOut(int x, int y, const QString& text)
+{
+    const QFontMetrics masse(Schrift, &Canvas);
+    maler_.fillRect(x, y, masse.horizontalAdvance(text), masse.height(), Pinsel);
+    maler_.setFont(Schrift);
+    maler_.setPen(Qt::black);
+    maler_.drawText(x, y + masse.ascent(), text);
+    maler_.setPen(Stift);
+}
+
+void TBildflaeche::Draw(int x, int y, const QImage& bild) { maler_.drawImage(x, y, bild); }
 
 void TBildflaeche::paintEvent(QPaintEvent*)
 {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Bildcache.h"
 #include "Bildflaeche.h"
 #include "Dialoge.h"
 #include "Fehler.h"
@@ -57,7 +58,7 @@ QLineEdit* Eingabe(const QString& text, int x, int y, int breite, QWidget* paren
 } // namespace
 
 TForm1::TForm1(TEditor& editor, TDialoge& dialoge, QWidget* parent)
-    : QMainWindow(parent), ed_(editor), dialoge_(dialoge)
+    : QMainWindow(parent), ed_(editor), dialoge_(dialoge), bilder_(std::make_unique<TBildcache>())
 {
     BaueFenster();
     FormCreate();
@@ -165,9 +166,7 @@ void TForm1::FormCreate()
     InitRKreise([this](const EQvrFehler& fehler) { ZeigeFehler(fehler); });
     ed_.AktRKreis = 1;
     bildVorbereitet_ = false;
-    QFont gridSchrift = Image1->font();
-    gridSchrift.setPointSize(7);
-    Image1->setFont(gridSchrift);
+    Image1->Schrift.setPointSize(7);
     ImagePaint();
     ed_.Prozessabbild = nullptr;
     btDStop->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -22,6 +23,7 @@ class QToolButton;
 namespace qvr {
 
 class TAbout;
+class TBildcache;
 class TBildflaeche;
 class TForm2;
 class TUpDown;
@@ -91,11 +93,22 @@ public:
     // The button shown marked; 0 for none.
     int MarkierterKnopf() const { return markierterKnopf_; }
 
-    // Drawing of the grid.
+    // Drawing of the grid. ZeichneAlles redraws the current loop, refreshes the loop's
+    // sampling time and description fields and the "Library laden" item; a picture file that
+    // cannot be loaded ends it with the file's error message.
     void ZeichneAlles();
-    void ZeichneFlaeche();
-    void ImagePaint();
     void ShowFileTitle(const std::string& name);
+    void ZeichneFlaeche();
+    // The picture and texts of the module whose head cell lies at pixel (x, y); throws when
+    // its picture cannot be loaded.
+    void ZeichneModul(int x, int y, char buchstabe);
+    void ZeichneErrRahmen(int x, int y);
+    // The marked area of w x h cells from pixel (x, y).
+    void ZeichneSelRahmen(int x, int y, int w, int h);
+    // The wire tile of routing cell (x, y); throws when the tile cannot be loaded.
+    void ZeichneVBind(int x, int y);
+    // Clears the picture at start-up; later calls do nothing.
+    void ImagePaint();
 
     // Menus.
     void OnDesignClick(QAction* item);
@@ -130,6 +143,8 @@ private:
     void BaueMenue();
     void BaueDesignMenue();
     void ZeigeMarken();
+    void ZeichneKreis();
+    void ZeichneTexte(int kreis);
     // Shows a data file error and lets start-up go on behind it.
     void ZeigeFehler(const std::exception& fehler);
 
@@ -137,6 +152,7 @@ private:
     TDialoge& dialoge_;
     int markierterKnopf_ = 0;
     bool bildVorbereitet_ = false;
+    std::unique_ptr<TBildcache> bilder_;
 };
 
 } // namespace qvr
