@@ -4,7 +4,14 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace qvr {
+namespace {
+
+bool DateiVorhanden(const std::string& name) { return ::access(name.c_str(), F_OK) == 0; }
+
+} // namespace
 
 TDateiStrom::TDateiStrom(const std::string& name, Modus modus) : name_(name)
 {
@@ -58,6 +65,13 @@ std::int64_t TDateiStrom::Position() const { return std::ftell(datei_); }
 
 void TDateiStrom::Seek(std::int64_t position) { std::fseek(datei_, static_cast<long>(position), SEEK_SET); }
 
+void TDateiStrom::Kuerzen(std::int64_t laenge)
+{
+    if (std::fflush(datei_) != 0 || ::ftruncate(::fileno(datei_), static_cast<off_t>(laenge)) != 0) {
+        throw EWriteError();
+    }
+}
+
 void TDateiStrom::Schliessen()
 {
     if (datei_ == nullptr) {
@@ -83,6 +97,18 @@ void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
 {
     TDateiStrom strom(name, TDateiStrom::Modus::Erzeugen);
     strom.WriteBuffer(daten, n);
+    strom.Schliessen();
+}
+
+void UeberschreibeDatei(const std::string& name, const void* daten, std::size_t n)
+{
+    if (!DateiVorhanden(name)) {
+        SchreibeDatei(name, daten, n);
+        return;
+    }
+    TDateiStrom strom(name, TDateiStrom::Modus::LesenSchreiben);
+    strom.WriteBuffer(daten, n);
+    strom.Kuerzen(static_cast<std::int64_t>(n));
     strom.Schliessen();
 }
 
@@ -114,13 +140,19 @@ std::vector<std::string> LiesZeilen(const std::string& name)
     return TeileZeilen(std::string(daten.begin(), daten.end()));
 }
 
-void SchreibeZeilen(const std::string& name, const std::vector<std::string>& zeilen)
+std::string VerbindeZeilen(const std::vector<std::string>& zeilen)
 {
     std::string text;
     for (const auto& z : zeilen) {
         text += z;
         text += "\r\n";
     }
+    return text;
+}
+
+void SchreibeZeilen(const std::string& name, const std::vector<std::string>& zeilen)
+{
+    const std::string text = VerbindeZeilen(zeilen);
     SchreibeDatei(name, text.data(), text.size());
 }
 

@@ -64,6 +64,8 @@ public:
     std::int64_t Groesse() const;
     std::int64_t Position() const;
     void Seek(std::int64_t position);
+    // Cuts the file to `laenge` bytes (after flushing what was written).
+    void Kuerzen(std::int64_t laenge);
     // Flushes and closes; throws EWriteError when the data did not reach the file.
     void Schliessen();
 
@@ -75,11 +77,17 @@ private:
 // Whole-file helpers. Both throw the error kinds of Fehler.h.
 std::vector<std::uint8_t> LiesDatei(const std::string& name);
 void SchreibeDatei(const std::string& name, const void* daten, std::size_t n);
+// The same for a file that is rewritten often (the settings file): an existing file is
+// overwritten in place and cut to its new length instead of being emptied first, which
+// file systems answer with a flush to disk each time.
+void UeberschreibeDatei(const std::string& name, const void* daten, std::size_t n);
 
 // Text lines of a file (CRLF, LF or CR ends); the bytes stay code page 1252.
 std::vector<std::string> LiesZeilen(const std::string& name);
 // Writes the lines, each ended by CRLF.
 void SchreibeZeilen(const std::string& name, const std::vector<std::string>& zeilen);
+// The lines as one text, each ended by CRLF.
+std::string VerbindeZeilen(const std::vector<std::string>& zeilen);
 
 // Splits a text into lines as a memo does (CRLF, LF or CR); a final line end adds no line.
 std::vector<std::string> TeileZeilen(const std::string& text);

@@ -57,6 +57,12 @@ std::optional<TKeyZeile> KeyZeile(const std::string& zeile)
 
 TIniFile::TIniFile(std::string dateiName) : datei_(std::move(dateiName)) {}
 
+void TIniFile::Speichere(const std::vector<std::string>& zeilen)
+{
+    const std::string text = VerbindeZeilen(zeilen);
+    UeberschreibeDatei(datei_, text.data(), text.size());
+}
+
 std::vector<std::string> TIniFile::LiesZeilenOderLeer() const
 {
     try {
@@ -118,7 +124,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         } else if (inSection) {
             if (auto kz = KeyZeile(zeilen[i]); kz && GleichOhneFall(kz->key, key)) {
                 zeilen[i] = neueZeile;
-                SchreibeZeilen(datei_, zeilen);
+                Speichere(zeilen);
                 return;
             }
             if (!Trim(zeilen[i]).empty()) {
@@ -135,7 +141,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     } else {
         zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(einfuegenBei), neueZeile);
     }
-    SchreibeZeilen(datei_, zeilen);
+    Speichere(zeilen);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int wert)

@@ -27,6 +27,7 @@ public:
 
 private:
     std::vector<std::string> LiesZeilenOderLeer() const;
+    void Speichere(const std::vector<std::string>& zeilen);
 
     std::string datei_;
 };
