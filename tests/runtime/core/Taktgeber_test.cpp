@@ -136,8 +136,8 @@ TEST(Taktgeber, TicksComeJustBehindTheWallClocksMultiplesOfThePeriod)
         }
     }
     ASSERT_GE(empfaenger.Us.size(), 15u);
-    auto sortiert = empfaenger.Us;
-    std::sort(sortiert.begin(), sortiert.end());
-    // At a free phase the ticks would lie anywhere in the period; a loaded machine delays some.
-    EXPECT_LT(sortiert[sortiert.size() / 2], 10000) << "median microseconds behind the grid";
+    // At a free phase all ticks would share one arbitrary phase in the period. A loaded machine
+    // only ever delays a tick's delivery, so the earliest one shows the phase the thread keeps.
+    const long long frueheste = *std::min_element(empfaenger.Us.begin(), empfaenger.Us.end());
+    EXPECT_LT(frueheste, 5000) << "microseconds behind the grid";
 }
