@@ -4,24 +4,8 @@
 #include "Module.h"
 #include "execute.h"
 
-#include <optional>
-
 namespace qvr::rt {
 namespace {
-
-// A limit: a plain number, or a reference to H (above 32600) or F (above 32500) resolved at
-// every pass. Nothing for a reference beyond the signal array.
-std::optional<double> Grenze(const TProzessabbild& pa, double v)
-{
-    const TGrenzwert grenze = DekodiereGrenze(v);
-    if (grenze.Quelle == TGrenzQuelle::Zahl) {
-        return grenze.Zahl;
-    }
-    if (!SignalIndex(grenze.Nummer, AnzahlSignale)) {
-        return std::nullopt;
-    }
-    return grenze.Quelle == TGrenzQuelle::H ? pa.H[grenze.Nummer] : pa.F[grenze.Nummer];
-}
 
 // One segment of the cascade: the start value left of it, the end value right of it, the
 // straight line between.

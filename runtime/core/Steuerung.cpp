@@ -53,6 +53,11 @@ TSteuerung::TSteuerung(TAnzeige& anzeige, TUhrQuelle& uhrQuelle, TBoxen& boxen)
     : anzeige_(anzeige), uhrQuelle_(uhrQuelle), boxen_(boxen),
       tableBody_(std::make_unique<std::uint8_t[]>(TableBodyGroesse))
 {
+    Process_SKanal = [this] {
+        if (sicht_ != nullptr) {
+            zeitkanaele_.Process_SKanal(sicht_->Abbild(), uhrQuelle_.Jetzt());
+        }
+    };
 }
 
 TSteuerung::~TSteuerung() = default;
@@ -265,7 +270,7 @@ void TSteuerung::DoExecute()
     if (sicht_ == nullptr) {
         return;
     }
-    TModulUmgebung umgebung{sicht_->Abbild(), FirstRun, uhr_, CurrentAbtastzeit};
+    TModulUmgebung umgebung{sicht_->Abbild(), FirstRun, uhr_, CurrentAbtastzeit, &zeitkanaele_};
     rt::DoExecute(umgebung, tableBody_.get(), TableBodySize);
     CurrentAbtastzeit = umgebung.CurrentAbtastzeit;
     FirstRun = false;

@@ -7,6 +7,7 @@
 #include "Prozessabbild.h"
 #include "Taktgeber.h"
 #include "Uhr.h"
+#include "Zeitkanaele.h"
 
 #include <cstdint>
 #include <functional>
@@ -120,9 +121,9 @@ public:
     const TUhrWerte& UhrWerte() const { return uhr_; }
     bool TaktLaeuft() const { return takt_ != nullptr; }
 
-    // Evaluates the 32 time channels; called by every 100th cycle. Empty until the time
-    // channels are wired in.
+    // Evaluates the 32 time channels on a reading of the clock; called by every 100th cycle.
     std::function<void()> Process_SKanal;
+    const TZeitkanaele& Zeitkanaele() const { return zeitkanaele_; }
 
     // Settings, read once at start.
     int Zeitraster = 20;
@@ -143,6 +144,7 @@ private:
     TUhrQuelle& uhrQuelle_;
     TBoxen& boxen_;
     TUhrWerte uhr_;
+    TZeitkanaele zeitkanaele_;
     std::unique_ptr<std::uint8_t[]> tableBody_;
     std::unique_ptr<TProzessabbildSicht> sicht_;
     std::unique_ptr<TTaktgeber> takt_; // last: ends before anything it could reach

@@ -7,35 +7,34 @@
 namespace qvr::rt {
 namespace {
 
-// One handler per letter 'A'..'Z'. A letter without one is skipped like a character that is no
-// module letter.
+// One handler per letter 'A'..'Z'.
 constexpr std::array<TModulHandler, 26> Handler{{
     /* A */ DoAModul,
     /* B */ DoBModul,
     /* C */ DoCModul,
-    /* D */ nullptr,
+    /* D */ DoDModul,
     /* E */ DoEModul,
     /* F */ DoFModul,
     /* G */ DoGModul,
     /* H */ DoHModul,
     /* I */ DoIModul,
-    /* J */ nullptr,
+    /* J */ DoJModul,
     /* K */ DoKModul,
     /* L */ DoLModul,
     /* M */ DoMModul,
-    /* N */ nullptr,
+    /* N */ DoNModul,
     /* O */ DoOModul,
-    /* P */ nullptr,
+    /* P */ DoPModul,
     /* Q */ DoQModul,
-    /* R */ nullptr,
+    /* R */ DoRModul,
     /* S */ DoSModul,
-    /* T */ nullptr,
+    /* T */ DoTModul,
     /* U */ DoUModul,
     /* V */ DoVModul,
-    /* W */ nullptr,
+    /* W */ DoWModul,
     /* X */ DoXModul,
     /* Y */ DoYModul,
-    /* Z */ nullptr,
+    /* Z */ DoZModul,
 }};
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "Prozessabbild.h"
 #include "Uhr.h"
+#include "Zeitkanaele.h"
 
 #include <cstdint>
 
@@ -20,11 +21,14 @@ struct TModulUmgebung
     bool FirstRun; // first pass after start or reload
     const TUhrWerte& Uhr;
     std::int32_t CurrentAbtastzeit; // sampling time of the loop being run, in ms
+    // The next switching points the optimum start and stop module plans with; without them
+    // no channel has a next point.
+    const TZeitkanaele* Zeitkanaele = nullptr;
 };
 
 using TModulHandler = void (*)(TModulUmgebung& umgebung, const std::uint8_t* payload);
 
-// The handler of a letter 'A'..'Z', or nullptr for a letter without one (its entries are skipped).
+// The handler of a letter 'A'..'Z', or nullptr for any other character (its entries are skipped).
 TModulHandler HandlerVon(char typ);
 
 // Runs every due loop of the body in file order: on the first pass every loop, afterwards a loop
@@ -56,5 +60,21 @@ void DoOModul(TModulUmgebung& u, const std::uint8_t* payload);
 void DoUModul(TModulUmgebung& u, const std::uint8_t* payload);
 void DoXModul(TModulUmgebung& u, const std::uint8_t* payload);
 void DoYModul(TModulUmgebung& u, const std::uint8_t* payload);
+
+// Averaging, pulse and timer modules.
+void DoDModul(TModulUmgebung& u, const std::uint8_t* payload);
+void DoPModul(TModulUmgebung& u, const std::uint8_t* payload);
+void DoTModul(TModulUmgebung& u, const std::uint8_t* payload);
+
+// Damper actuator and counter.
+void DoJModul(TModulUmgebung& u, const std::uint8_t* payload);
+
+// Limit values, PID and two-point controllers.
+void DoNModul(TModulUmgebung& u, const std::uint8_t* payload);
+void DoRModul(TModulUmgebung& u, const std::uint8_t* payload);
+void DoZModul(TModulUmgebung& u, const std::uint8_t* payload);
+
+// Optimum start and stop.
+void DoWModul(TModulUmgebung& u, const std::uint8_t* payload);
 
 } // namespace qvr::rt

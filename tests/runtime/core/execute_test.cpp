@@ -177,11 +177,13 @@ TEST_F(ExecuteTest, MalformedTablesEndTheWalkWithoutReadingOutsideTheBody)
     }
 }
 
-TEST(ModulHandlerTabelle, EveryStatelessLetterHasItsHandler)
+TEST(ModulHandlerTabelle, EveryLetterHasItsHandler)
 {
-    for (const char typ : std::string("ABCEFGHIKLMOQSUVXY")) {
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
         EXPECT_NE(HandlerVon(typ), nullptr) << typ;
     }
+    EXPECT_EQ(HandlerVon('W'), &DoWModul);
+    EXPECT_EQ(HandlerVon('D'), &DoDModul);
     EXPECT_EQ(HandlerVon('a'), nullptr);
     EXPECT_EQ(HandlerVon('*'), nullptr);
 }
