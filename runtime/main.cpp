@@ -5,6 +5,8 @@
 #include "Form2.h"
 #include "IOBoxAnbindung.h"
 #include "Prozessabbild.h"
+#include "Schaltkanal.h"
+#include "UnitSP.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,6 +25,9 @@ int main(int argc, char** argv)
     qvr::rt::TForm1 form1(dialoge, orte, std::move(boxen));
     qvr::rt::TForm2 form2(dialoge, boards, orte.IniDatei);
     form1.SetzeIOSetup(&form2);
+    qvr::TFormSP formSP(&form1);
+    qvr::prozess::TForm_S formS(dialoge, formSP, &form1);
+    form1.SetzeSUhr(formS);
     if (const QScreen* bildschirm = QApplication::primaryScreen()) {
         form1.move(bildschirm->availableGeometry().center() - form1.rect().center());
     }

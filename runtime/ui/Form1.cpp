@@ -4,6 +4,7 @@
 #include "Dialoge.h"
 #include "Fehler.h"
 #include "QtText.h"
+#include "Schaltkanal.h"
 #include "Zahlen.h"
 
 #include <QCheckBox>
@@ -142,6 +143,13 @@ void TForm1::FormCreate(const TStartOrte& orte)
         Timer1->setInterval(1000);
         Timer1->start();
     }
+}
+
+void TForm1::SetzeSUhr(prozess::TForm_S& dialog)
+{
+    TProzessabbild* abbild = steuerung_.Prozessabbild();
+    dialog.SetzeProgramm(abbild != nullptr ? &abbild->Schaltprogramm : nullptr);
+    sUhr_ = &dialog;
 }
 
 bool TForm1::event(QEvent* ereignis)

@@ -24,7 +24,10 @@ class QTimer;
 
 namespace qvr {
 class TDialoge;
+namespace prozess {
+class TForm_S;
 }
+} // namespace qvr
 
 namespace qvr::rt {
 
@@ -54,6 +57,8 @@ public:
     // Until they are set the buttons do nothing beyond what they do to the control.
     void SetzeIOSetup(QDialog* dialog) { ioSetup_ = dialog; }
     void SetzeSUhr(QDialog* dialog) { sUhr_ = dialog; }
+    // "SUhr" shows the time program dialog on the time program of this window's process image.
+    void SetzeSUhr(prozess::TForm_S& dialog);
 
     QGroupBox* gbModus = nullptr; // "V1.0"
     QRadioButton* rbConfig = nullptr;

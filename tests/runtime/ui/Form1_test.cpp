@@ -2,8 +2,10 @@
 // to the control.
 #include "Form1.h"
 #include "QtDruck.h"
+#include "Schaltkanal.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
+#include "UnitSP.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +65,13 @@ protected:
         form = std::make_unique<TForm1>(dialoge, orte);
     }
     TProzessabbild& Abbild() { return *form->Steuerung().Prozessabbild(); }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            QCoreApplication::postEvent(form.get(), new QEvent(TickEreignis));
+            QCoreApplication::sendPostedEvents(form.get(), TickEreignis);
+        }
+    }
 
     // Fills row r (1..10) and presses its "set".
     void Setze(int r, const QString& buchstabe, int index, const QString& wert)
@@ -260,5 +270,46 @@ TEST_F(Form1Test, IoSetupSwitchesToConfigAndSUhrRewritesOnlyAfterOk)
     form->btnSUhr->click();
     const std::string datei = ordner.Lies("Control.mtb");
     EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
+    EXPECT_EQ(datei.substr(5120), Body);
+}
+
+TEST_F(Form1Test, SUhrEditsTheProcessImageAtOnceAndRewritesTheFileOnlyOnOk)
+{
+    Starte();
+    TFormSP formSP(form.get());
+    prozess::TForm_S formS(dialoge, formSP, form.get());
+    form->SetzeSUhr(formS);
+    const std::string geladen = std::string(5120, '\0') + Body;
+
+    // "Neu" on channel 1: on, every day, 00:00; then the dialog's close box.
+    dialoge.ModalAktionen.push_back([&](QDialog&) { formS.btNeu->click(); });
+    dialoge.ModalAktionen.push_back([](QDialog& d) {
+        auto& sp = dynamic_cast<TFormSP&>(d);
+        for (QCheckBox* tag : sp.Tage) {
+            tag->setChecked(true);
+        }
+        sp.rbEin->setChecked(true);
+        sp.btOk->click();
+    });
+    form->btnSUhr->click();
+    EXPECT_EQ(dialoge.Protokoll, (std::vector<QString>{"Modal: Schaltsignal", "Modal: Schaltpunkt"}));
+    EXPECT_EQ(Abbild().Schaltprogramm.Punkt(1, 1).Wochentage, 127);
+    EXPECT_EQ(Abbild().Schaltprogramm.Punkt(1, 1).Ein, 1);
+    EXPECT_EQ(ordner.Lies("Control.mtb"), geladen) << "closed by its close box: the file stays";
+
+    // The point is in force within the next 100 cycles all the same.
+    EXPECT_EQ(Abbild().S[1], 0);
+    Ticks(100);
+    EXPECT_EQ(Abbild().S[1], 1);
+
+    dialoge.ModalAktionen.push_back([&](QDialog&) {
+        EXPECT_EQ(formS.lbZeit->count(), 1);
+        formS.btOk->click();
+    });
+    form->btnSUhr->click();
+    const std::string datei = ordner.Lies("Control.mtb");
+    ASSERT_EQ(datei.size(), geladen.size());
+    EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
+    EXPECT_EQ(static_cast<unsigned char>(datei[4]), 127u) << "point 1 of channel 1 leads the head";
     EXPECT_EQ(datei.substr(5120), Body);
 }
