@@ -50,6 +50,21 @@ bool TQVR::KreisLeer(int kreis) const
     return true;
 }
 
+void TQVR::LeereKreis(int kreis)
+{
+    Beschreibung(kreis) = " ";
+    Abtastzeit(kreis) = 10;
+    for (int w = 1; w <= WiresProKreis; ++w) {
+        XWires(kreis, w).Leeren();
+        YWires(kreis, w).Leeren();
+    }
+    for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            Leere(Zellen(kreis, spalte, zeile));
+        }
+    }
+}
+
 TEditor::TEditor(std::string progDir)
     : qvrSpeicher_(std::make_unique<TQVR>()), QVR(*qvrSpeicher_), ProgDir(std::move(progDir)),
       Ini(ProgDir + IniDatei)
@@ -110,15 +125,8 @@ void TEditor::LeereProjekt()
 {
     Modified = true;
     for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        QVR.Beschreibung(kreis) = " ";
-        QVR.Abtastzeit(kreis) = 10;
-        for (int w = 1; w <= WiresProKreis; ++w) {
-            QVR.XWires(kreis, w).Leeren();
-            QVR.YWires(kreis, w).Leeren();
-        }
+        QVR.LeereKreis(kreis);
     }
-    // `Teil` keeps its value: it has no meaning in an empty cell.
-    FuerAlleZellen(QVR, Leere);
     RoutingGrid = {};
     AktRKreis = 1;
 }

@@ -16,9 +16,9 @@ namespace {
 constexpr char SignalSektionen[] = {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'};
 constexpr const char* SektionsEnde = "--";
 
-void SchreibeKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
+// A loop block without its number: what the library file holds.
+void SchreibeKreisRumpf(TDateiStrom& datei, TQVR& qvr, int kreis)
 {
-    datei.Schreibe<std::int32_t>(kreis);
     datei.Schreibe<std::int32_t>(qvr.Abtastzeit(kreis));
     for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
         for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
@@ -37,6 +37,21 @@ void SchreibeKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
     datei.WriteBuffer(beschreibung.data(), beschreibung.size());
     datei.WriteBuffer(qvr.XWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
     datei.WriteBuffer(qvr.YWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
+}
+
+void SchreibeKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
+{
+    datei.Schreibe<std::int32_t>(kreis);
+    SchreibeKreisRumpf(datei, qvr, kreis);
+}
+
+void LeereFehler(TQVR& qvr, int kreis)
+{
+    for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            qvr.Zellen(kreis, spalte, zeile).Fehler = 0;
+        }
+    }
 }
 
 void LiesKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
@@ -65,21 +80,20 @@ void LiesKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
     datei.ReadBuffer(qvr.YWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
 }
 
-// Copies the text of every signal module into the table of its kind at its signal number.
-void UebernimmSignalTexte(TEditor& ed)
+// Clears the error codes of a loop and copies the text of every signal module into the table
+// of its kind at its signal number.
+void UebernimmSignalTexte(TEditor& ed, int kreis)
 {
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-                zelle.Fehler = 0;
-                if (!IstSignalModul(zelle.Typ)) {
-                    continue;
-                }
-                const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
-                if (TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ); tabelle && tabelle->Gueltig(nummer)) {
-                    tabelle->Setze(nummer, zelle.Beschreibung.Text());
-                }
+    for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
+            zelle.Fehler = 0;
+            if (!IstSignalModul(zelle.Typ)) {
+                continue;
+            }
+            const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
+            if (TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ); tabelle && tabelle->Gueltig(nummer)) {
+                tabelle->Setze(nummer, zelle.Beschreibung.Text());
             }
         }
     }
@@ -105,11 +119,7 @@ void SchreibeProjekt(TEditor& ed, const std::string& pfad)
         try {
             datei.Schreibe<std::int32_t>(ProjektVersion);
             for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-                for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-                    for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                        ed.QVR.Zellen(kreis, spalte, zeile).Fehler = 0;
-                    }
-                }
+                LeereFehler(ed.QVR, kreis);
                 if (!ed.QVR.KreisLeer(kreis)) {
                     SchreibeKreis(datei, ed.QVR, kreis);
                 }
@@ -150,7 +160,33 @@ void LiesProjektdatei(TEditor& ed, const std::string& pfad)
         }
         LiesKreis(datei, ed.QVR, kreis);
     }
-    UebernimmSignalTexte(ed);
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        UebernimmSignalTexte(ed, kreis);
+    }
+}
+
+void SchreibeLibrary(TEditor& ed, int kreis, const std::string& pfad)
+{
+    TDateiStrom datei(pfad, TDateiStrom::Modus::Erzeugen);
+    LeereFehler(ed.QVR, kreis);
+    if (!ed.QVR.KreisLeer(kreis)) {
+        datei.Schreibe<std::int32_t>(ProjektVersion);
+        SchreibeKreisRumpf(datei, ed.QVR, kreis);
+    }
+    datei.Schliessen();
+}
+
+void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad)
+{
+    TDateiStrom datei(pfad, TDateiStrom::Modus::Lesen);
+    try {
+        datei.Lies<std::int32_t>(); // the version is not looked at
+        LiesKreis(datei, ed.QVR, kreis);
+    } catch (const EQvrFehler&) {
+        ed.QVR.LeereKreis(kreis);
+        throw;
+    }
+    UebernimmSignalTexte(ed, kreis);
 }
 
 void LiesSeitendateien(TEditor& ed, const std::string& pfad)

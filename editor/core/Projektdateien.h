@@ -30,6 +30,14 @@ void LiesProjektdatei(TEditor& ed, const std::string& pfad);
 // leaves what it would have filled as it was.
 void LiesSeitendateien(TEditor& ed, const std::string& pfad);
 
+// The loop library file ".rkl": one loop as the project file holds it, without its number.
+// Saving an empty loop leaves an empty file. Loading reads into loop `kreis`, which the caller
+// has found empty; a file that breaks off leaves that loop empty again, so no half-read loop
+// with wire numbers of nets it never got remains. The signal texts of its signal modules go
+// into their tables.
+void SchreibeLibrary(TEditor& ed, int kreis, const std::string& pfad);
+void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad);
+
 // The signal texts file: nine sections E, F, I, S, A, Q, V, H, M of one line per signal,
 // each ended by "--".
 void SchreibeSignaltexte(const TEditor& ed, const std::string& datei);

@@ -127,6 +127,10 @@ public:
     void SpeichernNeuClick();
     void LadenNeuClick();
     void Neu1Click();
+    // The loop library: the current loop into a file of its own, or such a file into the
+    // current loop when it is empty.
+    void Libraryspeichern1Click();
+    void Libraryladen1Click();
     void EndeClick();
 
     // The mouse pointer lies over the grid.

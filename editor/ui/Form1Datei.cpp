@@ -1,4 +1,5 @@
-// The project files of the main window: "Speichern", "Laden" and "Neu".
+// The project and library files of the main window: "Speichern", "Laden", "Neu",
+// "Library speichern" and "Library laden".
 #include "Form1.h"
 
 #include "Dateien.h"
@@ -22,6 +23,21 @@ TDateiDialog ProjektDialog(const TEditor& ed)
         dialog.Dateiname = QString::fromLocal8Bit(AendereEndung(ed.DateiName, ".qvr").c_str());
     }
     return dialog;
+}
+
+TDateiDialog LibraryDialog(const TEditor& ed)
+{
+    TDateiDialog dialog;
+    dialog.Filter = "Librarydatei|*.rkl";
+    dialog.StandardEndung = "rkl";
+    dialog.Ordner = QString::fromLocal8Bit(ed.LibraryDir.c_str());
+    return dialog;
+}
+
+void MerkeLibraryOrdner(TEditor& ed, const std::string& pfad)
+{
+    ed.LibraryDir = OrdnerVon(pfad);
+    ed.Ini.WriteString("VERZEICHNISSE", "Library", ed.LibraryDir);
 }
 
 // The folder of a picked project file becomes the project folder, at once also in the settings.
@@ -87,6 +103,45 @@ void TForm1::LadenNeuClick()
     }
     ZeichneAlles();
     ed_.Modified = false;
+}
+
+void TForm1::Libraryspeichern1Click()
+{
+    const auto gewaehlt = dialoge_.DateiSpeichern(LibraryDialog(ed_));
+    if (!gewaehlt) {
+        return;
+    }
+    const std::string pfad = Pfad(*gewaehlt);
+    try {
+        MerkeLibraryOrdner(ed_, pfad);
+        SchreibeLibrary(ed_, ed_.AktRKreis, pfad);
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+    }
+}
+
+void TForm1::Libraryladen1Click()
+{
+    ed_.Modified = true;
+    if (!ed_.QVR.KreisLeer(ed_.AktRKreis)) {
+        return; // a library loop goes only into an empty loop; refused without a word
+    }
+    const auto gewaehlt = dialoge_.DateiOeffnen(LibraryDialog(ed_));
+    if (!gewaehlt) {
+        return;
+    }
+    const std::string pfad = Pfad(*gewaehlt);
+    try {
+        MerkeLibraryOrdner(ed_, pfad);
+        LiesLibrary(ed_, ed_.AktRKreis, pfad);
+    } catch (const EQvrFehler& fehler) {
+        ZeigeFehler(fehler);
+        ZeichneAlles();
+        return;
+    }
+    BildeBelegung(ed_);
+    BildeWireArray(ed_);
+    ZeichneAlles();
 }
 
 void TForm1::Neu1Click()

@@ -31,8 +31,10 @@ void TForm1::BaueMenue()
     connect(LadenNeu, &QAction::triggered, this, &TForm1::LadenNeuClick);
     SpeichernNeu = datei->addAction("Speichern");
     connect(SpeichernNeu, &QAction::triggered, this, &TForm1::SpeichernNeuClick);
-    LibraryLaden = Spaeter(datei, "Library laden");
-    LibrarySpeichern = Spaeter(datei, "Library speichern");
+    LibraryLaden = datei->addAction("Library laden");
+    connect(LibraryLaden, &QAction::triggered, this, &TForm1::Libraryladen1Click);
+    LibrarySpeichern = datei->addAction("Library speichern");
+    connect(LibrarySpeichern, &QAction::triggered, this, &TForm1::Libraryspeichern1Click);
     Tabelle1 = datei->addAction("Tabelle erzeugen");
     connect(Tabelle1, &QAction::triggered, this, &TForm1::Tabelle1Click);
     Einstellungen1 = Spaeter(datei, "Einstellungen");

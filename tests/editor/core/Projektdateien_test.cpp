@@ -199,3 +199,56 @@ TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
     EXPECT_EQ(ordner.Lies("Anlage.qvr"), vorher);
     EXPECT_TRUE(ed.Modified);
 }
+
+TEST_F(ProjektdateienTest, LibraryLoopIsTheLoopBlockWithoutItsNumber)
+{
+    Setze(ed, 7, 2, 3, 'E', 5, "Vorlauf");
+    ed.QVR.Beschreibung(7) = "HK";
+    SchreibeLibrary(ed, 7, ordner / "k.rkl");
+    const std::string datei = ordner.Lies("k.rkl");
+    EXPECT_EQ(datei.size(), 4u + 4 + 174 + 1 + 4 + 2 + 33600);
+    EXPECT_EQ(LeseLE<std::int32_t>(datei.data()), 1);
+    EXPECT_EQ(datei.substr(8, 2), std::string("\x02\x03", 2));
+
+    SchreibeLibrary(ed, 8, ordner / "leer.rkl");
+    EXPECT_EQ(ordner.Lies("leer.rkl"), "");
+}
+
+TEST_F(ProjektdateienTest, LibraryLoopMovesToAnotherLoopNumber)
+{
+    TCell& e = Setze(ed, 7, 0, 1, 'E', 5, "Vorlauf HK2");
+    e.XA = 3;
+    e.Fehler = -10;
+    TCell& a = Setze(ed, 7, 5, 1, 'A', 2, "Ventil");
+    a.XE = 3;
+    ed.QVR.XWires(7, 3).Quelle = {0, 1};
+    ed.QVR.XWires(7, 3).Ziel[0] = {5, 1};
+    ed.QVR.Abtastzeit(7) = 100;
+    ed.QVR.Beschreibung(7) = "Mischer";
+    SchreibeLibrary(ed, 7, ordner / "k.rkl");
+
+    LiesLibrary(geladen, 120, ordner / "k.rkl");
+    EXPECT_EQ(geladen.QVR.Zellen(120, 0, 1).Typ, 'E');
+    EXPECT_EQ(geladen.QVR.Zellen(120, 0, 1).Fehler, 0);
+    EXPECT_EQ(geladen.QVR.Zellen(120, 5, 1).XE, 3);
+    EXPECT_EQ(geladen.QVR.XWires(120, 3).Ziel[0], (TWirePunkt{5, 1}));
+    EXPECT_EQ(geladen.QVR.Abtastzeit(120), 100);
+    EXPECT_EQ(geladen.QVR.Beschreibung(120), "Mischer");
+    EXPECT_EQ(geladen.ETexte[5], "Vorlauf HK2");
+    EXPECT_EQ(geladen.ATexte[2], "Ventil");
+}
+
+TEST_F(ProjektdateienTest, ABrokenLibraryLeavesTheLoopEmpty)
+{
+    Setze(ed, 1, 0, 1, 'E', 5, "x");
+    SchreibeLibrary(ed, 1, ordner / "k.rkl");
+    const std::string ganz = ordner.Lies("k.rkl");
+    ordner.Schreibe("kurz.rkl", ganz.substr(0, ganz.size() - 100)); // the digital nets break off
+    SchreibeLibrary(ed, 2, ordner / "leer.rkl");
+    for (const char* name : {"kurz.rkl", "leer.rkl"}) {
+        EXPECT_THROW(LiesLibrary(geladen, 9, ordner / name), EReadError) << name;
+        EXPECT_TRUE(geladen.QVR.KreisLeer(9)) << name;
+        EXPECT_EQ(geladen.QVR.Beschreibung(9), " ");
+    }
+    EXPECT_THROW(LiesLibrary(geladen, 9, ordner / "fehlt.rkl"), EFOpenError);
+}

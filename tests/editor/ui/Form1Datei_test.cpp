@@ -144,3 +144,29 @@ TEST_F(Form1DateiTest, NewKeepsConstantsAndTimeProgramAndResetsTheRest)
     EXPECT_TRUE(editor->Projektdaten.Projektname.Leer());
     EXPECT_FALSE(editor->Modified);
 }
+
+TEST_F(Form1DateiTest, LibraryGoesOnlyIntoAnEmptyLoop)
+{
+    Bearbeite();
+    dialoge.DateiAntworten.push_back(Datei("Kreis.rkl"));
+    form->LibrarySpeichern->trigger();
+    EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Library", ""), projekte.Pfad());
+    EXPECT_EQ(dialoge.DateiDialoge.back().Filter, "Librarydatei|*.rkl");
+
+    // Into loop 1, which holds a module: refused without a word, but counted as a change.
+    editor->Modified = false;
+    const auto aufrufe = dialoge.Protokoll.size();
+    form->Libraryladen1Click();
+    EXPECT_EQ(dialoge.Protokoll.size(), aufrufe);
+    EXPECT_TRUE(editor->Modified);
+
+    // Into the empty loop 2: modules, description, routing and drawing.
+    editor->AktRKreis = 2;
+    dialoge.DateiAntworten.push_back(Datei("Kreis.rkl"));
+    form->Libraryladen1Click();
+    EXPECT_EQ(editor->QVR.Zellen(2, 3, 4).Typ, 'E');
+    EXPECT_EQ(editor->QVR.Abtastzeit(2), 500);
+    EXPECT_EQ(form->edZeit->text(), "500");
+    EXPECT_FALSE(form->LibraryLaden->isEnabled()); // the loop is no longer empty
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
+}

@@ -181,7 +181,7 @@ TEST_F(Form1Test, EveryMenuItemIsThereAndOnlyTheWorkingOnesAreEnabled)
     const Item items[] = {
         {f.Neu1, "Neu", true},           {f.LadenNeu, "Laden", true},
         {f.SpeichernNeu, "Speichern", true}, {f.LibraryLaden, "Library laden", true},
-        {f.LibrarySpeichern, "Library speichern", false}, {f.Tabelle1, "Tabelle erzeugen", true},
+        {f.LibrarySpeichern, "Library speichern", true}, {f.Tabelle1, "Tabelle erzeugen", true},
         {f.Einstellungen1, "Einstellungen", false}, {f.Ende1, "Ende", true},
         {f.Projektdaten1, "Projektdaten", false}, {f.Querverweis, "Querverweis", false},
         {f.Editor1, "Editor", false},    {f.Print, "Drucken ", false},
