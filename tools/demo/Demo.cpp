@@ -1,5 +1,5 @@
-// Builds the demo plant and writes its module table, the way the editor would after an
-// engineer drew it: heating circuit 2 with its flow temperature control in loop 3 and its pump
+// Builds the demo plant and writes its module table and its project file "Demo.qvr" beside it,
+// the way the editor would after an engineer drew it: heating circuit 2 with its flow temperature control in loop 3 and its pump
 // in loop 4, switched by the time program and by the outdoor temperature.
 //
 //   qvr_demo <program folder with the signal files> <table file>
@@ -7,10 +7,12 @@
 // The side file ".des" is written beside the table. A plant the generator would refuse stops
 // the build.
 #include "Datei.h"
+#include "Dateien.h"
 #include "Editor.h"
 #include "Fehler.h"
 #include "ModulInfo.h"
 #include "Module.h"
+#include "Projektdateien.h"
 #include "Tabellengenerator.h"
 
 #include <iostream>
@@ -149,6 +151,7 @@ int main(int argc, char** argv)
             return 1;
         }
         SchreibeModulTabelle(ed.Generator, argv[2]);
+        SchreibeProjekt(ed, OrdnerVon(argv[2]) + "Demo.qvr");
     } catch (const EQvrFehler& fehler) {
         std::cerr << "qvr_demo: " << fehler.what() << "\n";
         return 1;

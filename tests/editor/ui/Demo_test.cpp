@@ -1,0 +1,46 @@
+// The demo plant beside the programs opens in the editor like any project.
+#include "Form1.h"
+
+#include "Bildflaeche.h"
+#include "Programmordner.h"
+#include "QtDruck.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+#include "WireNetze.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace qvr;
+
+TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
+{
+    TTempOrdner programm;
+    KopiereProgrammdaten(programm.Pfad());
+    TEditor editor(programm.Pfad());
+    TSkriptDialoge dialoge;
+    TForm1 form(editor, dialoge);
+    dialoge.DateiAntworten.push_back(QString::fromStdString(programm / "demo/Demo.qvr"));
+    form.LadenNeuClick();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+
+    EXPECT_EQ(editor.QVR.Zellen(3, 1, 2).Typ, 'E');
+    EXPECT_EQ(editor.QVR.Zellen(4, 10, 2).Typ, 'Q');
+    // Loop 3 shown as a change of the loop number shows it: routed, then drawn.
+    editor.AktRKreis = 3;
+    BildeBelegung(editor);
+    BildeWireArray(editor);
+    form.ZeichneAlles();
+    EXPECT_EQ(form.windowTitle(), "Quvera   Demo.qvr");
+    // Loop 3 carries wires from E to the controller and from it to the valve: the routing
+    // grid between them holds wire cells, which the drawing covers with tiles.
+    int drahtZellen = 0;
+    for (int x = 0; x < 75; ++x) {
+        for (int y = 0; y < 75; ++y) {
+            drahtZellen += editor.RoutingGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].Zustand == TZustand::Wire ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drahtZellen, 10);
+    // The E module's picture in column 1, row 2 is no longer white background.
+    EXPECT_NE(form.Image1->Canvas.pixelColor(35 * 1 + 17, 35 * 2 + 17), QColor(Qt::white));
+}
