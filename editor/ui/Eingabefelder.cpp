@@ -11,7 +11,8 @@
 
 namespace qvr {
 
-TZahlEdit::TZahlEdit(TZahlKlasse klasse, QWidget* parent) : QLineEdit(parent), klasse_(klasse)
+TZahlEdit::TZahlEdit(TZahlKlasse klasse, QWidget* parent)
+    : QLineEdit(parent), klasse_(klasse), normal_(palette().color(QPalette::Base))
 {
     connect(this, &QLineEdit::textChanged, this, &TZahlEdit::Pruefe);
     Pruefe();
@@ -21,7 +22,7 @@ void TZahlEdit::Pruefe()
 {
     rot_ = !ZahlGueltig(klasse_, text().toStdString());
     QPalette farben = palette();
-    farben.setColor(QPalette::Base, rot_ ? FehlerFarbe : QPalette().color(QPalette::Base));
+    farben.setColor(QPalette::Base, rot_ ? FehlerFarbe : normal_);
     setPalette(farben);
 }
 

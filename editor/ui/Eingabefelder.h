@@ -45,6 +45,7 @@ private:
     void Pruefe();
 
     TZahlKlasse klasse_;
+    QColor normal_; // the standard window colour of an edit
     bool rot_ = false;
 };
 

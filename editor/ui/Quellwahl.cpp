@@ -36,6 +36,8 @@ TQuellwahl::TQuellwahl(TEditor& ed, TZahlKlasse klasse, QWidget* parent) : QWidg
     cbSignal->setInsertPolicy(QComboBox::NoInsert);
     cbSignal->setMaxVisibleItems(20);
     cbSignal->setMinimumContentsLength(21);
+    // As wide as the longest signal text may be, instead of measuring thousands of entries.
+    cbSignal->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbSignal->hide();
     platz->addWidget(edZahl, 0, 0, Qt::AlignTop);
     platz->addWidget(cbSignal, 0, 0, Qt::AlignTop);

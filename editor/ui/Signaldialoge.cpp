@@ -15,6 +15,8 @@ TSignalForm::TSignalForm(TEditor& ed, TDialoge& dialoge, char typ, const QString
 {
     signalListe_ = Liste(listenName, false);
     signalListe_->setMinimumContentsLength(21);
+    // As wide as the longest signal text may be, instead of measuring thousands of entries.
+    signalListe_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Zeile(beschriftung, signalListe_);
     SetzeFokus(signalListe_);
 }

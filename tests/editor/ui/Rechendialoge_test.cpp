@@ -192,6 +192,11 @@ TEST_F(DialogTest, TheSampleCountTakesOneTypedCharacter)
         f.spAnzahl->stepUp();
         EXPECT_EQ(f.spAnzahl->value(), 50);
         EXPECT_EQ(f.spAnzahl->text(), "50");
+        // A text that is no whole number yields the minimum when the edit is left.
+        f.spAnzahl->selectAll();
+        QTest::keyClick(f.spAnzahl, Qt::Key_Backspace);
+        f.spAnzahl->interpretText();
+        EXPECT_EQ(f.spAnzahl->value(), 1);
     });
 }
 
