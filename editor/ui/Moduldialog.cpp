@@ -45,7 +45,8 @@ TModulForm::TModulForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& 
         edDesc->setObjectName("edDesc");
         edDesc->setToolTip("Modulbeschreibung");
         edDesc->setMaxLength(BeschreibungTippen);
-        Zeile("Beschreibung", edDesc);
+        raster_->addWidget(new QLabel("Beschreibung", this), 0, 0);
+        raster_->addWidget(edDesc, 0, 1, 1, -1); // as wide as the widest row below
         fokus_ = edDesc;
     }
 }
