@@ -1,3 +1,19 @@
+# The meta-object compiler runs again when the list of a target's sources changes. With Ninja
+# its step depends only on the files it read last time, so a newly added window class would
+# get no meta-object code until the build folder is made anew: a changed list drops the step's
+# time stamp instead.
+function(qvr_moc_folgt_quellen name sources)
+  set(liste "${CMAKE_CURRENT_BINARY_DIR}/${name}_quellen.txt")
+  set(alt "")
+  if(EXISTS "${liste}")
+    file(READ "${liste}" alt)
+  endif()
+  if(NOT alt STREQUAL "${sources}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+    file(WRITE "${liste}" "${sources}")
+  endif()
+endfunction()
+
 # qvr_library(<name> <dir> [QT] [LINKS ...]): a static library made of every source in <dir>
 # (not its sub-folders). Globbing keeps the many small units from fighting over one list.
 # QT switches on the meta-object compiler for window classes.
@@ -15,6 +31,7 @@ function(qvr_library name dir)
   add_library(${name} STATIC ${sources})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    qvr_moc_folgt_quellen(${name} "${sources}")
   endif()
   target_include_directories(${name} PUBLIC "${dir}")
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE qvr_warnings qvr_sanitizers)
@@ -42,6 +59,7 @@ function(qvr_test name dir)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON
                         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  qvr_moc_folgt_quellen(${name} "${sources}")
   target_include_directories(${name} PRIVATE "${dir}" "${CMAKE_SOURCE_DIR}/tests/support")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest ${main_lib}
                         qvr_warnings qvr_sanitizers)

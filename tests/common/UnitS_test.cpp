@@ -2,23 +2,11 @@
 
 #include "Fehler.h"
 
+#include "Schaltpunkte.h"
+
 #include <gtest/gtest.h>
 
 using namespace qvr;
-
-namespace {
-
-TSchaltpunkt Punkt(int ein, int tage, int stunde, int minute)
-{
-    TSchaltpunkt p{};
-    p.Ein = static_cast<std::uint8_t>(ein);
-    p.Wochentage = tage;
-    p.Stunde = stunde;
-    p.Minute = minute;
-    return p;
-}
-
-} // namespace
 
 TEST(UnitS, LayoutOfTheTimeProgram)
 {

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include "Warten.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -42,19 +44,6 @@ using TBytes = std::vector<std::uint8_t>;
 constexpr std::uint16_t UdpPort = 7002;
 constexpr const char* RuntimeAdresse = "10.77.0.1";
 constexpr std::array<const char*, 2> BoxAdressen{"10.77.0.2", "10.77.0.3"};
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 20000)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms) {
-            return false;
-        }
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 int Ip(const QStringList& argumente)
 {

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include "Warten.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -45,19 +47,6 @@ std::string Tabelle()
     EXPECT_TRUE(schreiber.Fertig());
     const auto tabelle = schreiber.Tabelle();
     return std::string(tabelle.begin(), tabelle.end());
-}
-
-bool Warte(const std::function<bool()>& bedingung, int ms = 20000)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms) {
-            return false;
-        }
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 class QuveraRtTest : public ::testing::Test

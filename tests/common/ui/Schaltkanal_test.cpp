@@ -11,21 +11,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "Schaltpunkte.h"
+
 #include <gtest/gtest.h>
 
 using namespace qvr;
 
 namespace {
-
-TSchaltpunkt Punkt(int ein, int tage, int stunde, int minute)
-{
-    TSchaltpunkt p{};
-    p.Ein = static_cast<std::uint8_t>(ein);
-    p.Wochentage = tage;
-    p.Stunde = stunde;
-    p.Minute = minute;
-    return p;
-}
 
 // What an operator does in "Schaltpunkt": set the days, on/off and the time, then "Ok".
 std::function<void(QDialog&)> Eingabe(int tage, bool ein, int stunde, int minute)

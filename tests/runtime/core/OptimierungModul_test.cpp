@@ -3,6 +3,8 @@
 #include "ModulLauf.h"
 #include "Zustaende.h"
 
+#include "Schaltpunkte.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,16 +45,6 @@ TWModul Raum()
                    .Out = 3,
                    .Stop = 4,
                    .Speicher = Block};
-}
-
-TSchaltpunkt Punkt(int ein, std::int32_t tage, int stunde, int minute)
-{
-    TSchaltpunkt p{};
-    p.Ein = static_cast<std::uint8_t>(ein);
-    p.Wochentage = tage;
-    p.Stunde = stunde;
-    p.Minute = minute;
-    return p;
 }
 
 struct TAusgaenge

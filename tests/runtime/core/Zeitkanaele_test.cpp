@@ -5,6 +5,8 @@
 #include "Tabellenbau.h"
 #include "Zeitkanaele.h"
 
+#include "Schaltpunkte.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,16 +24,6 @@ constexpr int Mo = 1, Di = 2, Mi = 3, Fr = 5, Sa = 6, So = 7;
 constexpr std::int32_t Tag(int wochentag)
 {
     return 1 << (wochentag - 1);
-}
-
-TSchaltpunkt Punkt(int ein, std::int32_t tage, int stunde, int minute)
-{
-    TSchaltpunkt p{};
-    p.Ein = static_cast<std::uint8_t>(ein);
-    p.Wochentage = tage;
-    p.Stunde = stunde;
-    p.Minute = minute;
-    return p;
 }
 
 struct TZeit
