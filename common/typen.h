@@ -76,6 +76,16 @@ struct TCell
 
     bool IstLeer() const { return Typ == LeereZelle; }
     bool IstKopf() const { return Teil == 1; }
+    // As the empty project has it. `Teil` keeps its value: it has no meaning in an empty cell.
+    void Leeren()
+    {
+        Typ = LeereZelle;
+        Hoehe = 0;
+        Beschreibung.Laenge = 0;
+        Fehler = 0;
+        std::memset(Param, 0, sizeof(Param));
+        XE = XA = YE = YA = 0;
+    }
 };
 
 struct TWirePunkt

@@ -5,6 +5,7 @@
 #include "Editor.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "Form10.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     form1.About = &about;
     qvr::TForm2 form2(dialoge, &form1);
     form1.Form2 = &form2;
+    qvr::TForm10 form10(editor, &form1);
+    form1.Form10 = &form10;
 
     form1.show();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {

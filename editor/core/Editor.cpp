@@ -6,22 +6,10 @@
 #include "Module.h"
 #include "Zahlen.h"
 
-#include <cstring>
-
 namespace qvr {
 namespace {
 
 TFModul& FModul(TCell& zelle) { return ModulSicht<TFModul>(zelle.Param); }
-
-void Leere(TCell& zelle)
-{
-    zelle.Typ = LeereZelle;
-    zelle.Hoehe = 0;
-    zelle.Beschreibung.Laenge = 0;
-    zelle.Fehler = 0;
-    std::memset(zelle.Param, 0, sizeof(zelle.Param));
-    zelle.XE = zelle.XA = zelle.YE = zelle.YA = 0;
-}
 
 // Visits every cell in the order loop 1..200, column 0..14, row 0..14.
 template <class F>
@@ -60,7 +48,7 @@ void TQVR::LeereKreis(int kreis)
     }
     for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
         for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-            Leere(Zellen(kreis, spalte, zeile));
+            Zellen(kreis, spalte, zeile).Leeren();
         }
     }
 }

@@ -116,6 +116,12 @@ public:
     std::uint8_t BereichSpalte2 = 0;
     std::uint8_t BereichZeile2 = 0;
     std::uint8_t VerbStatus = 0;
+    // The rubber-band line of the connection tool as last drawn, in grid pixels, so that
+    // drawing it once more in exclusive-or mode erases it.
+    std::int32_t BandX1 = 0;
+    std::int32_t BandY1 = 0;
+    std::int32_t BandX2 = 0;
+    std::int32_t BandY2 = 0;
 
     // The text and name tables of a signal kind by its letter; nullptr for other letters.
     TTextTabelle* TextTabelle(char art);

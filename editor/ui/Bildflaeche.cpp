@@ -40,6 +40,17 @@ void TBildflaeche::TextOut(int x, int y, const QString& text)
 
 void TBildflaeche::Draw(int x, int y, const QImage& bild) { maler_.drawImage(x, y, bild); }
 
+void TBildflaeche::XorLinie(int x1, int y1, int x2, int y2)
+{
+    TZeichnung zeichnung(*this);
+    maler_.save();
+    maler_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    maler_.setPen(QPen(Qt::red, 1, Qt::SolidLine));
+    maler_.drawLine(x1, y1, x2, y2);
+    // Back to copy mode and the black pen.
+    maler_.restore();
+}
+
 void TBildflaeche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -52,12 +63,20 @@ void TBildflaeche::mousePressEvent(QMouseEvent* event) { emit MausGedrueckt(even
 
 void TBildflaeche::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit MausLos(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    const bool nachDoppelKlick = doppelKlick_;
+    doppelKlick_ = false;
+    if (event->button() == Qt::LeftButton && !nachDoppelKlick && rect().contains(event->position().toPoint())) {
         emit Klick();
     }
+    emit MausLos(event);
 }
 
-void TBildflaeche::mouseDoubleClickEvent(QMouseEvent*) { emit DoppelKlick(); }
+void TBildflaeche::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    doppelKlick_ = event->button() == Qt::LeftButton;
+    if (doppelKlick_) {
+        emit DoppelKlick();
+    }
+}
 
 } // namespace qvr

@@ -1,5 +1,6 @@
 // The picture control of the grid: a canvas of fixed size that the drawing operations paint
-// on and that the window shows as it is. Mouse events are passed on as they arrive.
+// on and that the window shows as it is. Mouse events are passed on as they arrive; a click
+// is a left-button release inside the control, reported before the release itself.
 //
 // The canvas keeps what the drawing operations share from one to the next: the pen, the
 // brush colour and the font. While drawing operations nest (a whole redraw runs hundreds of
@@ -46,6 +47,9 @@ public:
     void TextOut(int x, int y, const QString& text);
     // The picture at its own size with its top left corner at (x, y).
     void Draw(int x, int y, const QImage& bild);
+    // A red line in exclusive-or mode: drawing the same line a second time erases it and
+    // leaves the picture as it was. Opens its own drawing.
+    void XorLinie(int x1, int y1, int x2, int y2);
 
 signals:
     void MausBewegt(QMouseEvent* event);
@@ -64,6 +68,9 @@ protected:
 private:
     QPainter maler_;
     int zeichnungen_ = 0;
+    // The release that ends a double click is no click of its own: a double click makes one
+    // click and one double click.
+    bool doppelKlick_ = false;
 };
 
 } // namespace qvr

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -127,6 +126,11 @@ void TForm1::BaueFenster()
     ComTimer = new QTimer(this);
     ComTimer->setInterval(500);
 
+    connect(Image1, &TBildflaeche::Klick, this, &TForm1::Image1DblClick);
+    connect(Image1, &TBildflaeche::DoppelKlick, this, &TForm1::Image1DblClick);
+    connect(Image1, &TBildflaeche::MausLos, this, &TForm1::Image1MouseUp);
+    VerbindeKreisfelder();
+
     BaueMenue();
     // The window takes the size of its contents and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -209,21 +213,5 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 bool TForm1::OnImage() const { return Image1->rect().contains(Image1->mapFromGlobal(QCursor::pos())); }
-
-bool TForm1::eventFilter(QObject* objekt, QEvent* event)
-{
-    const auto art = event->type();
-    if (art != QEvent::KeyPress && art != QEvent::KeyRelease) {
-        return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(objekt);
-    if (widget == nullptr || widget->window() != this || !OnImage()) {
-        return false;
-    }
-    // While the mouse rests over the grid, the keys are the grid's: a typed character does
-    // not reach the focused edit field.
-    const auto* taste = static_cast<QKeyEvent*>(event);
-    return art == QEvent::KeyRelease || !taste->text().isEmpty();
-}
 
 } // namespace qvr

@@ -9,9 +9,13 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QAction;
+class QDialog;
+class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -26,6 +30,7 @@ class TAbout;
 class TBildcache;
 class TBildflaeche;
 class TForm2;
+class TForm10;
 class TUpDown;
 
 class TForm1 : public QMainWindow
@@ -39,6 +44,11 @@ public:
     // The windows the main window opens; main creates them after it.
     TAbout* About = nullptr;
     TForm2* Form2 = nullptr;
+    TForm10* Form10 = nullptr;
+
+    // The parameter dialog of a module letter 'A'..'Z' (for S the time switch dialog); main
+    // registers them. A letter without a dialog shows none.
+    void SetzeModulDialog(char buchstabe, QDialog* dialog);
 
     // Controls.
     QWidget* ToolBar1 = nullptr;
@@ -136,6 +146,32 @@ public:
     // The mouse pointer lies over the grid.
     bool OnImage() const;
 
+    // Clicks on the grid: the current tool applied to the cell under the mouse (bound to the
+    // click and to the double click of the grid), and the release of a mouse button.
+    void Image1DblClick();
+    void Image1MouseUp();
+    // The defaults of a new module in the cell under the mouse (NeuesModul), then its dialog.
+    void DatenEingabe(bool NeuesModul);
+
+    // Keys, as the window sees them before its controls: virtual key codes; a handler that
+    // sets the key to 0 keeps it from the focused control.
+    void FormKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyPress(QChar& Key);
+    void FormKeyUp(std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+    // True when the key is not to move the focus between the controls.
+    bool CMDialogKey(std::uint16_t Key) const;
+
+    // The fields of the current loop.
+    void edNumChange();
+    void edNumExit();
+    void edZeitChange();
+    void edZeitExit();
+    void RKBeschreibungChange();
+
+    // The connection tool: a click on the cell under the mouse chooses the source or the
+    // target of a wire. The click handler calls it for tool "0" after setting Modified.
+    void VerbindungKlick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -152,8 +188,32 @@ private:
     // Shows a data file error and lets start-up go on behind it.
     void ZeigeFehler(const std::exception& fehler);
 
+    // Shows the parameter dialog of the letter modally, when one is registered.
+    void ZeigeModulDialog(char buchstabe);
+    // The end of every editing operation: modules as obstacles, wires routed, loop redrawn.
+    void NeuAufbauen();
+    // The tools of the click handler.
+    void TextKlick();
+    void ModulLoeschenKlick(const TCell& zelle);
+    void BereichKlick();
+    void PinWiresKlick();
+    void PlatzierKlick(const TCell& zelle);
+    // The help of the module under the mouse; an empty memo over an empty cell.
+    void HilfeUnterMaus();
+    // Draws the rubber band of the connection tool once more, which erases it.
+    void LoescheGummiband();
+    // A key event that reached the window; true when it goes no further.
+    bool Taste(QKeyEvent& event);
+    void VerbindeKreisfelder();
+    // The sampling time and the description of the loop in their fields.
+    void ZeigeKreisfelder(int kreis);
+    // The sampling time field as an integer; false after the conversion error was shown.
+    bool LiesAbtastzeit(int& v);
+    void FeldVerlassen(const QObject* feld, const QFocusEvent& event);
+
     TEditor& ed_;
     TDialoge& dialoge_;
+    std::array<QDialog*, 26> modulDialoge_{}; // by letter, 'A' first
     int markierterKnopf_ = 0;
     bool bildVorbereitet_ = false;
     std::unique_ptr<TBildcache> bilder_;

@@ -8,11 +8,8 @@
 #include "Fehler.h"
 #include "Kreisbild.h"
 #include "QtText.h"
-#include "Zahlen.h"
 
 #include <QAction>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <optional>
 
@@ -31,9 +28,6 @@ constexpr QPoint FNummerPos{10, 13};
 constexpr QPoint FWertPos{4, 24};
 // The rows of a label's three lines within its cell.
 constexpr int LabelZeilen[] = {2, 12, 22};
-
-// A memo shows line ends as it is given them; the project keeps CR LF.
-QString MemoText(const std::string& text) { return VonCp1252(text).replace("\r\n", "\n"); }
 
 bool IstZelle(int spalte, int zeile)
 {
@@ -109,8 +103,7 @@ void TForm1::ZeichneKreis()
     }
 
     // Setting the fields runs their change handlers as typing would.
-    edZeit->setText(QString::fromStdString(IntToStr(ed_.QVR.Abtastzeit(kreis))));
-    RKBeschreibung->setPlainText(MemoText(ed_.QVR.Beschreibung(kreis)));
+    ZeigeKreisfelder(kreis);
 
     if (ed_.GrafikTexte) {
         ZeichneTexte(kreis);

@@ -11,7 +11,6 @@
 #include "UpDown.h"
 #include "Version.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -412,22 +411,6 @@ TEST_F(Form1Test, AboutShowsTheVersionOfTheProgram)
     EXPECT_EQ(about->Logo->pixmap().size(), QSize(69, 72));
     // The editor program itself carries file and product version 1.0.0.0.
     EXPECT_EQ(GetVersionInfos(QVR_BIN_DIR "/Quvera"), "1.0.0.0");
-}
-
-TEST_F(Form1Test, KeysTypedOverTheGridDoNotReachTheEditField)
-{
-    TForm1& f = Starte();
-    f.show();
-    f.edZeit->setFocus();
-    QCursor::setPos(f.Image1->mapToGlobal(QPoint(100, 100)));
-    ASSERT_TRUE(f.OnImage());
-    QTest::keyClicks(f.edZeit, "5");
-    EXPECT_EQ(f.edZeit->text(), "10");
-
-    QCursor::setPos(f.edMesszeit->mapToGlobal(QPoint(2, 2)));
-    ASSERT_FALSE(f.OnImage());
-    QTest::keyClicks(f.edZeit, "5");
-    EXPECT_EQ(f.edZeit->text(), "105");
 }
 
 TEST_F(Form1Test, UpDownStepsWithinItsRange)

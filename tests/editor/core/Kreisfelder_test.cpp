@@ -1,0 +1,99 @@
+#include "Kreisfelder.h"
+
+#include "Editor.h"
+#include "Prozessabbild.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace qvr;
+
+namespace {
+
+TEST(KreisfelderTest, LoopNumbers)
+{
+    struct TFall
+    {
+        const char* Text;
+        TKreisNummer Nummer;
+    };
+    const TFall faelle[] = {
+        {"1", {1, true}},     {"200", {200, true}},        {" 17 ", {17, true}},
+        {"\t5", {5, true}},   {"+3", {3, true}},           {"0", {1, false}},
+        {"201", {1, false}},  {"-4", {1, false}},          {"x", {1, false}},
+        {"", {1, false}},     {"  ", {1, false}},          {"1 2", {1, false}},
+        {"0x10", {1, false}}, {"$10", {1, false}},         {"12a", {1, false}},
+        {"+-3", {1, false}},  {"99999999999", {1, false}},
+    };
+    for (const TFall& f : faelle) {
+        EXPECT_EQ(LiesKreisNummer(f.Text), f.Nummer) << '"' << f.Text << '"';
+    }
+}
+
+TEST(KreisfelderTest, SamplingTimesAreMultiplesOfTen)
+{
+    EXPECT_FALSE(AbtastzeitGueltig(9));
+    EXPECT_FALSE(AbtastzeitGueltig(-20));
+    EXPECT_TRUE(AbtastzeitGueltig(10));
+    EXPECT_EQ(GerundeteAbtastzeit(37), 30);
+    EXPECT_EQ(GerundeteAbtastzeit(25), 20);
+    EXPECT_EQ(GerundeteAbtastzeit(10), 10);
+}
+
+class KreisfelderEditorTest : public ::testing::Test
+{
+protected:
+    KreisfelderEditorTest()
+    {
+        ed.LeereProjekt();
+        ed.AktRKreis = 3;
+        ed.Modified = false;
+    }
+    TTempOrdner ordner;
+    TEditor ed{ordner.Pfad()};
+};
+
+TEST_F(KreisfelderEditorTest, ALoopChangeClearsTheWiresOfLoopOneInTheProcessImage)
+{
+    SetzeWireWerteZurueck(ed); // not attached: nothing to do
+
+    auto abbild = std::make_unique<TProzessabbild>();
+    for (int w = 0; w <= 300; ++w) {
+        abbild->X[w] = w + 0.5;
+        abbild->Y[w] = 1;
+    }
+    ed.Prozessabbild = abbild.get();
+    SetzeWireWerteZurueck(ed);
+    for (int w = 1; w <= 100; ++w) {
+        EXPECT_EQ(abbild->X[w], 0.0) << w;
+        EXPECT_EQ(abbild->Y[w], 0) << w;
+    }
+    // Loop 3's own wires, the next loop's and the wire of unconnected pins keep their values.
+    EXPECT_EQ(abbild->X[0], 0.5);
+    EXPECT_EQ(abbild->Y[0], 1);
+    EXPECT_EQ(abbild->X[101], 101.5);
+    EXPECT_EQ(abbild->X[201], 201.5);
+    EXPECT_EQ(abbild->Y[101], 1);
+    EXPECT_FALSE(ed.Modified);
+}
+
+TEST_F(KreisfelderEditorTest, StoringMarksTheProjectChangedOnlyWhenTheValueChanges)
+{
+    SpeichereAbtastzeit(ed, 10);
+    SpeichereBeschreibung(ed, " ");
+    EXPECT_FALSE(ed.Modified);
+    SpeichereAbtastzeit(ed, 30);
+    EXPECT_TRUE(ed.Modified);
+    EXPECT_EQ(ed.QVR.Abtastzeit(3), 30);
+    EXPECT_EQ(ed.QVR.Abtastzeit(2), 10);
+
+    ed.Modified = false;
+    SpeichereBeschreibung(ed, "Kessel\r\nLinie 2");
+    EXPECT_TRUE(ed.Modified);
+    EXPECT_EQ(ed.QVR.Beschreibung(3), "Kessel\r\nLinie 2");
+    EXPECT_EQ(ed.QVR.Beschreibung(4), " ");
+}
+
+} // namespace

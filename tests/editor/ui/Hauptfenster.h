@@ -1,0 +1,76 @@
+// The main window started in a program folder with the data files of the build, a plain dialog
+// registered for every module letter and the text label dialog, and the scripted dialog port.
+#pragma once
+
+#include "Editor.h"
+#include "Form1.h"
+#include "Form10.h"
+#include "Programmordner.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+#include "TestProjekt.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qvr::test {
+
+class THauptfensterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KopiereProgrammdaten(ordner.Pfad());
+        editor = std::make_unique<TEditor>(ordner.Pfad());
+        form = std::make_unique<TForm1>(*editor, dialoge);
+        form10 = std::make_unique<TForm10>(*editor, form.get());
+        form->Form10 = form10.get();
+        for (char buchstabe = 'A'; buchstabe <= 'Z'; ++buchstabe) {
+            auto* dialog = new QDialog(form.get());
+            dialog->setWindowTitle(QString("Modul ") + buchstabe);
+            form->SetzeModulDialog(buchstabe, dialog);
+        }
+        dialoge.Protokoll.clear();
+        editor->Modified = false;
+    }
+
+    TEditor& Ed() { return *editor; }
+    TCell& Zelle(int c, int r) { return editor->QVR.Zellen(editor->AktRKreis, c, r); }
+    TCell& Setze(int c, int r, char typ) { return test::Setze(editor->QVR, editor->AktRKreis, c, r, typ); }
+    TWire& Netz(bool analog, int w)
+    {
+        return analog ? editor->QVR.XWires(editor->AktRKreis, w) : editor->QVR.YWires(editor->AktRKreis, w);
+    }
+
+    // The mouse at pixel (dx, dy) of cell (c, r), as the grid's mouse handler leaves it.
+    void Maus(int c, int r, int dx = 10, int dy = 10)
+    {
+        editor->AktSpalte = c;
+        editor->AktZeile = r;
+        editor->ZellX = 35 * c;
+        editor->ZellY = 35 * r;
+        editor->MausX = 35 * c + dx;
+        editor->MausY = 35 * r + dy;
+    }
+    // A click with the tool on the cell under the mouse.
+    void Klick(char werkzeug)
+    {
+        editor->Werkzeug = werkzeug;
+        form->Image1DblClick();
+    }
+    // The next confirmations are answered so.
+    void Antworte(std::initializer_list<bool> antworten)
+    {
+        dialoge.FrageAntworten.insert(dialoge.FrageAntworten.end(), antworten);
+    }
+
+    TTempOrdner ordner;
+    TSkriptDialoge dialoge;
+    std::unique_ptr<TEditor> editor;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm10> form10;
+};
+
+} // namespace qvr::test
