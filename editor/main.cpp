@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "Form2.h"
 #include "Form10.h"
+#include "Moduldialoge.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     qvr::TForm1 form1(editor, dialoge);
     qvr::TAbout about(editor.ProgDir, &form1);
     form1.About = &about;
+    qvr::ErzeugeModuldialoge(form1, editor, dialoge);
     qvr::TForm2 form2(dialoge, &form1);
     form1.Form2 = &form2;
     qvr::TForm10 form10(editor, &form1);

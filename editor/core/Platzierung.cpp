@@ -4,6 +4,7 @@
 #include "Editor.h"
 #include "ModulInfo.h"
 #include "Module.h"
+#include "Moduleingabe.h"
 #include "WireNetze.h"
 #include "typen.h"
 
@@ -320,17 +321,6 @@ void SchreibeFelder(TCell& z)
     }
 }
 
-bool IstFestwert(std::int32_t nummer)
-{
-    return nummer >= 1 && nummer <= AnzahlSignale;
-}
-
-void SetzeFestwert1(TEditor& ed, TFModul& f)
-{
-    f.Nummer = 1;
-    f.Wert = ed.Festwerte[1];
-}
-
 } // namespace
 
 TCell* AktZelle(TEditor& ed)
@@ -457,22 +447,20 @@ void BereiteFModulVor(TEditor& ed, TCell& zelle, bool neu)
     auto& f = P<TFModul>(zelle);
     if (neu) {
         zelle.Beschreibung.Setze(ed.FTexte[1]);
-        SetzeFestwert1(ed, f);
+        f.Nummer = 1;
         f.Out = 0;
-    } else if (IstFestwert(f.Nummer)) {
-        f.Wert = ed.Festwerte[static_cast<std::size_t>(+f.Nummer)];
-    } else {
-        SetzeFestwert1(ed, f);
     }
+    FestwertZuNummer(ed, f);
 }
 
 void UebernimmFModul(TEditor& ed, TCell& zelle)
 {
     auto& f = P<TFModul>(zelle);
-    if (IstFestwert(f.Nummer)) {
-        ed.SetzeFWert(f.Nummer);
+    const std::int32_t nummer = f.Nummer;
+    if (nummer >= 1 && nummer <= AnzahlSignale) {
+        ed.SetzeFWert(nummer);
     } else {
-        SetzeFestwert1(ed, f);
+        FestwertZuNummer(ed, f);
     }
 }
 
