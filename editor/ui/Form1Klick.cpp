@@ -189,8 +189,8 @@ void TForm1::DatenEingabe(bool NeuesModul)
         return;
     }
     if (ed_.DebugModus) {
-        // Attached to the runtime, a click on a signal module forces its signal; the
-        // parameters stay as they are and no default is written.
+        // Attached to the runtime the parameters are not edited: no defaults, no parameter
+        // dialog, the change flag as it was. Forcing a signal's value has dialogs of its own.
         return;
     }
     if (zelle->Typ == 'F') {
