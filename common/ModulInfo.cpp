@@ -129,6 +129,17 @@ constexpr bool TabelleNachBuchstaben()
 }
 static_assert(TabelleNachBuchstaben(), "the table is indexed by letter");
 
+constexpr bool HoehenBegrenzt()
+{
+    for (const TModulInfo& info : Tabelle) {
+        if (info.Hoehe < 1 || info.Hoehe > GroessteModulHoehe) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(HoehenBegrenzt(), "a module covers 1 to GroessteModulHoehe cells");
+
 } // namespace
 
 int TModulInfo::LetzteZeile() const { return AnzahlZeilen - Hoehe; }

@@ -58,4 +58,7 @@ const TModulInfo* ModulInfo(char typ);
 // The entry header in front of every payload of the module table.
 inline constexpr int ModulKopfGroesse = 12;
 
+// The tallest modules (J, W) cover five cells.
+inline constexpr int GroessteModulHoehe = 5;
+
 } // namespace qvr

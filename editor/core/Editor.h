@@ -4,6 +4,7 @@
 #pragma once
 
 #include "IniFile.h"
+#include "ModulInfo.h"
 #include "Projekt.h"
 #include "Projektdaten.h"
 #include "RoutingGrid.h"
@@ -122,6 +123,31 @@ public:
     std::int32_t BandY1 = 0;
     std::int32_t BandX2 = 0;
     std::int32_t BandY2 = 0;
+    // Whether that band is on the picture now: only a band that was drawn is drawn again to
+    // erase it, and a redraw of the loop takes it away.
+    bool BandSichtbar = false;
+
+    // The connection being drawn with the connect tool: the net it joins, and the source and
+    // the target with their pin points on the routing grid and the band's start in pixels.
+    std::uint8_t VerbNetz = 0;
+    bool VerbAnalog = false;
+    std::int32_t QuellSpalte = 0;
+    std::int32_t QuellZeile = 0;
+    std::int32_t QuellX = 0;
+    std::int32_t QuellY = 0;
+    std::int32_t QuellPixelX = 0;
+    std::int32_t QuellPixelY = 0;
+    std::int32_t ZielSpalte = 0;
+    std::int32_t ZielZeile = 0;
+    std::int32_t ZielX = 0;
+    std::int32_t ZielY = 0;
+
+    // The module being dragged with the move tool: where it stands now (column, head row,
+    // height) and copies of its cells taken when the drag started, head cell first.
+    std::uint8_t ZugSpalte = 0;
+    std::uint8_t ZugZeile = 0;
+    std::uint8_t ZugHoehe = 0;
+    std::array<TCell, GroessteModulHoehe> ZugPuffer{};
 
     // The text and name tables of a signal kind by its letter; nullptr for other letters.
     TTextTabelle* TextTabelle(char art);
