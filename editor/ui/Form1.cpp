@@ -130,6 +130,7 @@ void TForm1::BaueFenster()
     connect(Image1, &TBildflaeche::DoppelKlick, this, &TForm1::Image1DblClick);
     connect(Image1, &TBildflaeche::MausLos, this, &TForm1::Image1MouseUp);
     VerbindeKreisfelder();
+    VerbindeMaus();
 
     BaueMenue();
     // The window takes the size of its contents and keeps it.

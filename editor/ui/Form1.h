@@ -171,6 +171,16 @@ public:
     // The connection tool: a click on the cell under the mouse chooses the source or the
     // target of a wire. The click handler calls it for tool "0" after setting Modified.
     void VerbindungKlick();
+    // The mouse moved to pixel (X, Y) of the grid picture with `knoepfe` held: it takes the
+    // keyboard focus to the help memo, follows the cell under the mouse and rebuilds the
+    // grid's tooltip when it enters another one, and runs the step of the connect tool and the
+    // module drag (rubber band, entering a connection, moving a module).
+    void PBMouseOver(Qt::MouseButtons knoepfe, int X, int Y);
+    // The mouse moved over the window outside its controls.
+    void FormMouseMove();
+    // Ends a wire being drawn, a connection not yet entered or a drag, and erases the rubber
+    // band (Esc over the grid). The caller redraws the loop.
+    void VerbindungAbbrechen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -200,8 +210,9 @@ private:
     void PlatzierKlick(const TCell& zelle);
     // The help of the module under the mouse; an empty memo over an empty cell.
     void HilfeUnterMaus();
-    // Draws the rubber band of the connection tool once more, which erases it.
-    void LoescheGummiband();
+    void VerbindeMaus();
+    // The tooltip of the cell under the mouse.
+    void ZeigeHinweis();
     // A key event that reached the window; true when it goes no further.
     bool Taste(QKeyEvent& event);
     void VerbindeKreisfelder();

@@ -47,10 +47,7 @@ void TForm1::FormKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers)
         break;
     case TTastenAktion::Abbrechen:
         // Also a drag in progress and a connection accepted but not yet entered end here.
-        if (ed_.VerbStatus != 0) {
-            LoescheGummiband();
-            ed_.VerbStatus = 0;
-        }
+        VerbindungAbbrechen();
         ZeichneAlles();
         break;
     case TTastenAktion::KreisLeeren:
@@ -75,11 +72,6 @@ void TForm1::HilfeUnterMaus()
     } catch (const EQvrFehler& fehler) {
         ZeigeFehler(fehler);
     }
-}
-
-void TForm1::LoescheGummiband()
-{
-    Image1->XorLinie(ed_.BandX1, ed_.BandY1, ed_.BandX2, ed_.BandY2);
 }
 
 void TForm1::FormKeyPress(QChar& Key)

@@ -135,6 +135,7 @@ void TForm1::ZeichneFlaeche()
     QPainter& p = Image1->Maler();
     Image1->Pinsel = Qt::white;
     p.fillRect(Image1->Canvas.rect(), Image1->Pinsel);
+    ed_.BandSichtbar = false; // a rubber band went with the old picture
     // The last line lies on the picture's last pixel, not beyond it.
     const int ende = Image1->Canvas.width();
     const auto linie = [ende](int i) { return i == AnzahlSpalten ? ende - 1 : ZellPixel * i; };

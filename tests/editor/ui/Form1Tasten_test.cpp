@@ -42,11 +42,15 @@ protected:
     {
         Maus(c, r);
         QCursor::setPos(form->Image1->mapToGlobal(QPoint(35 * c + 10, 35 * r + 10)));
+        // The move reaches the grid now, as it would while the mouse goes there: it takes the
+        // focus to the help memo before anything else happens.
+        QCoreApplication::processEvents();
         ASSERT_TRUE(form->OnImage());
     }
     void NebenGrid()
     {
         QCursor::setPos(form->edMesszeit->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::processEvents();
         ASSERT_FALSE(form->OnImage());
     }
     void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = {})
