@@ -3,9 +3,9 @@
 set -euo pipefail
 
 pakete=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format-14
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev qt6-translations-l10n
   libjpeg62-turbo-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
   iproute2
