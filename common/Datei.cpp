@@ -9,7 +9,10 @@
 namespace qvr {
 namespace {
 
-bool DateiVorhanden(const std::string& name) { return ::access(name.c_str(), F_OK) == 0; }
+bool DateiVorhanden(const std::string& name)
+{
+    return ::access(name.c_str(), F_OK) == 0;
+}
 
 } // namespace
 
@@ -61,9 +64,15 @@ std::int64_t TDateiStrom::Groesse() const
     return ende;
 }
 
-std::int64_t TDateiStrom::Position() const { return std::ftell(datei_); }
+std::int64_t TDateiStrom::Position() const
+{
+    return std::ftell(datei_);
+}
 
-void TDateiStrom::Seek(std::int64_t position) { std::fseek(datei_, static_cast<long>(position), SEEK_SET); }
+void TDateiStrom::Seek(std::int64_t position)
+{
+    std::fseek(datei_, static_cast<long>(position), SEEK_SET);
+}
 
 void TDateiStrom::Kuerzen(std::int64_t laenge)
 {

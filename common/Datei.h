@@ -12,8 +12,7 @@
 namespace qvr {
 
 // Reads a little-endian value from a byte buffer (the host is little-endian, see typen.h).
-template <class T>
-T LeseLE(const void* p)
+template <class T> T LeseLE(const void* p)
 {
     static_assert(std::is_trivially_copyable_v<T>);
     T wert;
@@ -21,8 +20,7 @@ T LeseLE(const void* p)
     return wert;
 }
 
-template <class T>
-void SchreibeLE(void* p, const T& wert)
+template <class T> void SchreibeLE(void* p, const T& wert)
 {
     static_assert(std::is_trivially_copyable_v<T>);
     std::memcpy(p, &wert, sizeof(T));
@@ -33,7 +31,12 @@ void SchreibeLE(void* p, const T& wert)
 class TDateiStrom
 {
 public:
-    enum class Modus { Lesen, Erzeugen, LesenSchreiben };
+    enum class Modus
+    {
+        Lesen,
+        Erzeugen,
+        LesenSchreiben
+    };
 
     TDateiStrom(const std::string& name, Modus modus);
     ~TDateiStrom();
@@ -46,16 +49,14 @@ public:
     std::size_t Read(void* ziel, std::size_t n);
     void WriteBuffer(const void* quelle, std::size_t n);
 
-    template <class T>
-    T Lies()
+    template <class T> T Lies()
     {
         static_assert(std::is_trivially_copyable_v<T>);
         T wert;
         ReadBuffer(&wert, sizeof(T));
         return wert;
     }
-    template <class T>
-    void Schreibe(const T& wert)
+    template <class T> void Schreibe(const T& wert)
     {
         static_assert(std::is_trivially_copyable_v<T>);
         WriteBuffer(&wert, sizeof(T));

@@ -21,13 +21,17 @@ std::string ProgDir()
 
 bool DateiExistiert(const std::string& pfad)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool OrdnerExistiert(const std::string& pfad)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(pfad.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -35,7 +39,9 @@ namespace {
 
 bool Existiert(const std::string& pfad)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(pfad.c_str(), &info) == 0;
 }
 

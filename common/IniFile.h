@@ -16,7 +16,8 @@ public:
     const std::string& FileName() const { return datei_; }
 
     // A missing file, section or key gives the default.
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& vorgabe) const;
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& vorgabe) const;
     // The default also when the value is no integer (decimal, or hexadecimal after "0x" or "$").
     int ReadInteger(const std::string& section, const std::string& key, int vorgabe) const;
     bool SectionExists(const std::string& section) const;

@@ -12,7 +12,10 @@ namespace {
 // A pin of record T, its offset taken from the record itself so the table cannot drift from
 // the layout.
 #define QVR_PIN(T, feld, zelle, art)                                                                         \
-    TPinInfo { #feld, static_cast<int>(offsetof(T, feld)), zelle, TWireFeld::art }
+    TPinInfo                                                                                                 \
+    {                                                                                                        \
+#feld, static_cast < int>(offsetof(T, feld)), zelle, TWireFeld::art                                  \
+    }
 
 constexpr TPinInfo PinsA[] = {QVR_PIN(TAModul, In, 1, XE), QVR_PIN(TAModul, Out, 1, XA)};
 constexpr TPinInfo PinsB[] = {QVR_PIN(TBModul, In1, 1, XE), QVR_PIN(TBModul, In2, 2, XE),
@@ -79,10 +82,17 @@ template <class T>
 constexpr TModulInfo Info(const TKlasse& klasse, std::span<const TPinInfo> pins, int zustand = 0,
                           int speicherOffset = -1, bool nurMitAusgang = false)
 {
-    return {T::Typ,        T::Nutzlast,        ModulKopfGroesse + T::Nutzlast,
-            zustand,       speicherOffset,     klasse.Hoehe,
-            klasse.Nummer, klasse.ErsteSpalte, klasse.LetzteSpalte,
-            nurMitAusgang, pins};
+    return {T::Typ,
+            T::Nutzlast,
+            ModulKopfGroesse + T::Nutzlast,
+            zustand,
+            speicherOffset,
+            klasse.Hoehe,
+            klasse.Nummer,
+            klasse.ErsteSpalte,
+            klasse.LetzteSpalte,
+            nurMitAusgang,
+            pins};
 }
 
 #define QVR_SPEICHER(T) static_cast<int>(offsetof(T, Speicher))
@@ -142,7 +152,10 @@ static_assert(HoehenBegrenzt(), "a module covers 1 to GroessteModulHoehe cells")
 
 } // namespace
 
-int TModulInfo::LetzteZeile() const { return AnzahlZeilen - Hoehe; }
+int TModulInfo::LetzteZeile() const
+{
+    return AnzahlZeilen - Hoehe;
+}
 
 const TPinInfo* TModulInfo::Pin(int zelle, TWireFeld feld) const
 {

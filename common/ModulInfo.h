@@ -12,10 +12,22 @@ namespace qvr {
 
 // The four wire fields of a cell (TCell::XE .. YA): analog input and output, digital input and
 // output. A pin is one of them in one cell of the module.
-enum class TWireFeld : std::uint8_t { XE, XA, YE, YA };
+enum class TWireFeld : std::uint8_t
+{
+    XE,
+    XA,
+    YE,
+    YA
+};
 
-constexpr bool IstAnalog(TWireFeld feld) { return feld == TWireFeld::XE || feld == TWireFeld::XA; }
-constexpr bool IstEingang(TWireFeld feld) { return feld == TWireFeld::XE || feld == TWireFeld::YE; }
+constexpr bool IstAnalog(TWireFeld feld)
+{
+    return feld == TWireFeld::XE || feld == TWireFeld::XA;
+}
+constexpr bool IstEingang(TWireFeld feld)
+{
+    return feld == TWireFeld::XE || feld == TWireFeld::YE;
+}
 
 // One pin field of a record: an Int32 at Offset that holds the global wire number of the wire
 // at wire field Feld of cell Zelle (1 = head cell), or 0 while the pin is unconnected.

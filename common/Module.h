@@ -82,10 +82,10 @@ struct TDModul
     static constexpr char Typ = 'D';
     static constexpr int Nutzlast = 24;
     std::int32_t Funktion;
-    std::int32_t Anzahl;       // samples, 1..50
+    std::int32_t Anzahl; // samples, 1..50
     std::int32_t In;
     std::int32_t Out;
-    std::uint32_t Abtastzeit;  // seconds, added to the runtime's unsigned second counter
+    std::uint32_t Abtastzeit; // seconds, added to the runtime's unsigned second counter
     std::int32_t Speicher;
 };
 
@@ -151,10 +151,10 @@ struct TJModul
 {
     static constexpr char Typ = 'J';
     static constexpr int Nutzlast = 64;
-    std::int32_t Funktion;     // 0..5
-    std::uint32_t Laufzeit;    // run time in seconds, or the counters' compare value
+    std::int32_t Funktion;  // 0..5
+    std::uint32_t Laufzeit; // run time in seconds, or the counters' compare value
     double MaxDiff;
-    double Abtastzeit;         // seconds
+    double Abtastzeit; // seconds
     std::int32_t Soll;
     std::int32_t Ist;
     std::int32_t EinPlus;
@@ -249,7 +249,7 @@ struct TPModul
     static constexpr int Nutzlast = 20;
     std::uint8_t Invers;
     std::uint8_t Reserviert1[3];
-    std::int32_t Dauer;        // seconds
+    std::int32_t Dauer; // seconds
     std::int32_t In;
     std::int32_t Out;
     std::int32_t Speicher;
@@ -273,8 +273,8 @@ struct TRModul
     static constexpr char Typ = 'R';
     static constexpr int Nutzlast = 56;
     double PBand;
-    double Nachstellzeit;      // seconds
-    double Vorhaltezeit;       // seconds
+    double Nachstellzeit; // seconds
+    double Vorhaltezeit;  // seconds
     double Verstaerkung;
     std::int32_t Soll;
     std::int32_t Ist;
@@ -289,7 +289,7 @@ struct TSModul
 {
     static constexpr char Typ = 'S';
     static constexpr int Nutzlast = 12;
-    std::int32_t Kanal;        // 1..32
+    std::int32_t Kanal; // 1..32
     std::uint8_t Invers;
     std::uint8_t Reserviert1[3];
     std::int32_t Out;
@@ -303,8 +303,8 @@ struct TTModul
     std::int32_t Funktion;
     std::uint8_t Invers;
     std::uint8_t Reserviert1[3];
-    std::int32_t Parameter1;   // seconds
-    std::int32_t Parameter2;   // seconds
+    std::int32_t Parameter1; // seconds
+    std::int32_t Parameter2; // seconds
     std::int32_t In;
     std::int32_t Out;
     std::int32_t Speicher;
@@ -321,7 +321,7 @@ struct TVModul
 {
     static constexpr char Typ = 'V';
     static constexpr int Nutzlast = 32;
-    std::int32_t Nummer;       // 1..9216
+    std::int32_t Nummer; // 1..9216
     std::uint8_t Reserviert1[4];
     double Skalierung;
     double Offset;
@@ -334,20 +334,20 @@ struct TWModul
 {
     static constexpr char Typ = 'W';
     static constexpr int Nutzlast = 128;
-    std::int32_t Kanal;        // 1..32
+    std::int32_t Kanal; // 1..32
     std::uint8_t Reserviert1[4];
-    double HeizfaktorEin;      // min/°C²
+    double HeizfaktorEin; // min/°C²
     double KuehlfaktorEin;
     double HeizfaktorAus;
     double KuehlfaktorAus;
-    double Wichtung;           // weight of a new measurement in %
-    std::int32_t MinEinzeit;   // minutes
-    std::int32_t MinAuszeit;   // minutes
-    std::int32_t MaxOptZeit;   // minutes
+    double Wichtung;         // weight of a new measurement in %
+    std::int32_t MinEinzeit; // minutes
+    std::int32_t MinAuszeit; // minutes
+    std::int32_t MaxOptZeit; // minutes
     std::uint8_t Reserviert2[4];
-    double AuslegungMin;       // °C
-    double AuslegungMax;       // °C
-    double Komfort;            // °C
+    double AuslegungMin; // °C
+    double AuslegungMax; // °C
+    double Komfort;      // °C
     std::int32_t RaumTemp;
     std::int32_t AussenTemp;
     std::int32_t RaumSoll;
@@ -653,24 +653,24 @@ QVR_GROESSE(TZModul);
 // A record type of one module letter.
 template <class T>
 concept ModulRecord = std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T> && alignof(T) == 1 &&
-                      sizeof(T) == T::Nutzlast && requires { T::Typ; };
+                      sizeof(T) == T::Nutzlast&& requires
+{
+    T::Typ;
+};
 
 // The bytes at p viewed in place as the record T (see the head of this file).
-template <ModulRecord T>
-T& ModulSicht(void* p)
+template <ModulRecord T> T& ModulSicht(void* p)
 {
     return *static_cast<T*>(p);
 }
 
-template <ModulRecord T>
-const T& ModulSicht(const void* p)
+template <ModulRecord T> const T& ModulSicht(const void* p)
 {
     return *static_cast<const T*>(p);
 }
 
 // A copy of the record T held in the bytes at p.
-template <ModulRecord T>
-T LiesModul(const void* p)
+template <ModulRecord T> T LiesModul(const void* p)
 {
     T modul;
     std::memcpy(&modul, p, sizeof(T));
@@ -678,14 +678,18 @@ T LiesModul(const void* p)
 }
 
 // Stores the record at p; the bytes behind its payload are left alone.
-template <ModulRecord T>
-void SchreibeModul(void* p, const T& modul)
+template <ModulRecord T> void SchreibeModul(void* p, const T& modul)
 {
     std::memcpy(p, &modul, sizeof(T));
 }
 
 // Where a limit of a G or Z record takes its value from.
-enum class TGrenzQuelle { Zahl, F, H };
+enum class TGrenzQuelle
+{
+    Zahl,
+    F,
+    H
+};
 
 // A decoded limit: a plain number, or the number of a constant F or an auxiliary signal H.
 struct TGrenzwert

@@ -131,7 +131,8 @@ std::span<const std::uint8_t> TTabellenSchreiber::Rumpf() const
 
 TLeseStand PruefeRumpf(std::span<const std::uint8_t> rumpf)
 {
-    return LiesRumpf(rumpf, [](const TBlock&) { return true; }, [](const TEintrag&) {});
+    return LiesRumpf(
+        rumpf, [](const TBlock&) { return true; }, [](const TEintrag&) {});
 }
 
 } // namespace qvr

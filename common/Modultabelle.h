@@ -56,7 +56,10 @@ static_assert(offsetof(TModulKopf, Position) == 4);
 static_assert(offsetof(TModulKopf, Laenge) == 8);
 static_assert(sizeof(TModulKopf) == ModulKopfGroesse);
 
-constexpr std::int32_t ModulPosition(int spalte, int zeile) { return spalte * 16 + zeile; }
+constexpr std::int32_t ModulPosition(int spalte, int zeile)
+{
+    return spalte * 16 + zeile;
+}
 
 // Four sums over the body: sum k adds every byte (unsigned) at body position p with p mod 4 = k,
 // wrapping modulo 2^32. The head is not covered, so a changed time program keeps the checksum.
@@ -71,7 +74,8 @@ TChecksum RumpfChecksum(std::span<const std::uint8_t> rumpf);
 class TTabellenSchreiber
 {
 public:
-    enum class TFehler {
+    enum class TFehler
+    {
         Keiner,
         PasstNicht,     // the buffer is full
         Reihenfolge,    // head first, entries only inside a block, blocks not nested
@@ -110,7 +114,8 @@ private:
 };
 
 // Where and why a walk over a body stopped. Offsets count from the first body byte.
-enum class TLeseGrund {
+enum class TLeseGrund
+{
     Ende,                      // the body is used up exactly
     KopfUnvollstaendig,        // fewer than 12 bytes left for a loop header
     KeineNummer,               // a loop number of 0 or less, where the runtime's walk ends

@@ -32,8 +32,8 @@ struct TDezimal
 TDezimal Runde(double wert, int ziffern)
 {
     char puffer[64];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific,
-                                        ziffern - 1);
+    const auto ergebnis =
+        std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific, ziffern - 1);
     const std::string text(puffer, ergebnis.ptr);
     TDezimal d;
     std::size_t i = 0;
@@ -64,7 +64,10 @@ std::string Sonderwert(double wert)
 
 } // namespace
 
-std::string IntToStr(long long wert) { return std::to_string(wert); }
+std::string IntToStr(long long wert)
+{
+    return std::to_string(wert);
+}
 
 bool TryStrToInt(const std::string& text, int& wert)
 {
@@ -142,7 +145,10 @@ std::string FloatToStrG(double wert, int praezision)
     return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
 }
 
-std::string FloatToStr(double wert) { return FloatToStrG(wert, 15); }
+std::string FloatToStr(double wert)
+{
+    return FloatToStrG(wert, 15);
+}
 
 std::string FloatToStrF(double wert, int praezision, int stellen)
 {
@@ -163,7 +169,8 @@ std::string FloatToStrF(double wert, int praezision, int stellen)
     if (wert == 0.0 || d.exponent - praezision + 1 < -stellen) {
         // The decimals are the coarser rounding.
         char puffer[400];
-        const auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed, stellen);
+        const auto ergebnis =
+            std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed, stellen);
         text.assign(puffer, ergebnis.ptr);
     } else {
         // The significant digits are the coarser rounding: write them out and pad with zeros.
@@ -225,7 +232,8 @@ double StrToFloat(const std::string& text)
 std::string DatumText(const std::tm& zeit)
 {
     char puffer[32];
-    std::snprintf(puffer, sizeof(puffer), "%02d.%02d.%04d", zeit.tm_mday, zeit.tm_mon + 1, zeit.tm_year + 1900);
+    std::snprintf(puffer, sizeof(puffer), "%02d.%02d.%04d", zeit.tm_mday, zeit.tm_mon + 1,
+                  zeit.tm_year + 1900);
     return puffer;
 }
 

@@ -34,8 +34,7 @@ inline constexpr char LeereZelle = '*';
 
 // A short text as records hold it: a length byte followed by a fixed number of character bytes
 // (code page 1252). Bytes behind the length are kept as they are.
-template <int N>
-struct TKurzText
+template <int N> struct TKurzText
 {
     std::uint8_t Laenge;
     char Zeichen[N];
@@ -50,7 +49,8 @@ struct TKurzText
     // Takes at most N bytes of the text.
     void Setze(std::string_view text)
     {
-        const std::size_t n = text.size() < static_cast<std::size_t>(N) ? text.size() : static_cast<std::size_t>(N);
+        const std::size_t n =
+            text.size() < static_cast<std::size_t>(N) ? text.size() : static_cast<std::size_t>(N);
         Laenge = static_cast<std::uint8_t>(n);
         std::memcpy(Zeichen, text.data(), n);
     }
@@ -62,14 +62,14 @@ struct TKurzText
 // One grid cell of a loop. Copied unchanged into project and library files.
 struct TCell
 {
-    char Typ;              // module letter 'A'..'Z', '*' = empty
-    std::uint8_t Hoehe;    // cells the module covers, 1..5
-    std::uint8_t Teil;     // 1-based index of the cell inside its module, 1 = head cell
+    char Typ;           // module letter 'A'..'Z', '*' = empty
+    std::uint8_t Hoehe; // cells the module covers, 1..5
+    std::uint8_t Teil;  // 1-based index of the cell inside its module, 1 = head cell
     TKurzText<BeschreibungLaenge> Beschreibung;
     std::uint8_t Reserviert;
-    std::int16_t Fehler;   // 0 = none, -n = entry n of the error texts
+    std::int16_t Fehler; // 0 = none, -n = entry n of the error texts
     std::uint8_t Param[ParamGroesse];
-    std::int32_t XE;       // loop-local wire numbers 1..100, 0 = not connected
+    std::int32_t XE; // loop-local wire numbers 1..100, 0 = not connected
     std::int32_t XA;
     std::int32_t YE;
     std::int32_t YA;
@@ -116,9 +116,9 @@ struct TWire
 // One switching point of the time program.
 struct TSchaltpunkt
 {
-    std::uint8_t Ein;           // non-zero = switch on
+    std::uint8_t Ein; // non-zero = switch on
     std::uint8_t Reserviert[3];
-    std::int32_t Wochentage;    // bit 0 = Monday .. bit 6 = Sunday; <= 0 marks a free slot
+    std::int32_t Wochentage; // bit 0 = Monday .. bit 6 = Sunday; <= 0 marks a free slot
     std::int32_t Stunde;
     std::int32_t Minute;
 
@@ -164,7 +164,8 @@ static_assert(sizeof(TSchaltpunkt) == 16);
 static_assert(sizeof(TSchaltprogramm) == 5120);
 
 // The signal kinds by letter.
-enum class TSignalArt : char {
+enum class TSignalArt : char
+{
     E = 'E', // analog input
     A = 'A', // analog output
     H = 'H', // auxiliary signal
@@ -205,16 +206,30 @@ constexpr int SignalAnzahl(TSignalArt art)
 constexpr bool IstSignalModul(char typ)
 {
     switch (typ) {
-    case 'E': case 'F': case 'I': case 'S': case 'A': case 'Q': case 'V': case 'H': case 'M':
+    case 'E':
+    case 'F':
+    case 'I':
+    case 'S':
+    case 'A':
+    case 'Q':
+    case 'V':
+    case 'H':
+    case 'M':
         return true;
     default:
         return false;
     }
 }
 
-constexpr bool IstModulBuchstabe(char typ) { return typ >= 'A' && typ <= 'Z'; }
+constexpr bool IstModulBuchstabe(char typ)
+{
+    return typ >= 'A' && typ <= 'Z';
+}
 
 // Global number of local wire w of loop l, as the table and the process image count it.
-constexpr std::int32_t GlobaleWireNummer(int loop, int wire) { return (loop - 1) * WiresProKreis + wire; }
+constexpr std::int32_t GlobaleWireNummer(int loop, int wire)
+{
+    return (loop - 1) * WiresProKreis + wire;
+}
 
 } // namespace qvr

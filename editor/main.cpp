@@ -4,8 +4,8 @@
 #include "Dialoge.h"
 #include "Editor.h"
 #include "Form1.h"
-#include "Form2.h"
 #include "Form10.h"
+#include "Form2.h"
 #include "Moduldialoge.h"
 
 #include <QApplication>

@@ -21,7 +21,10 @@ QString QtFilter(const QString& filter)
 
 namespace {
 
-QWidget* Elternfenster() { return QApplication::activeWindow(); }
+QWidget* Elternfenster()
+{
+    return QApplication::activeWindow();
+}
 
 QString StartPfad(const TDateiDialog& dialog)
 {
@@ -89,6 +92,9 @@ std::optional<QColor> TQtDialoge::Farbe(const QColor& start)
     return farbe;
 }
 
-int TQtDialoge::ZeigeModal(QDialog& dialog) { return dialog.exec(); }
+int TQtDialoge::ZeigeModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
 
 } // namespace qvr

@@ -48,7 +48,8 @@ QImage LadeJpeg(const std::string& datei)
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    *bild = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    *bild = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                   QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
         JSAMPROW zeile = bild->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &zeile, 1);

@@ -4,8 +4,14 @@
 
 namespace qvr {
 
-QString VonCp1252(const std::string& text) { return QString::fromStdString(Cp1252NachUtf8(text)); }
+QString VonCp1252(const std::string& text)
+{
+    return QString::fromStdString(Cp1252NachUtf8(text));
+}
 
-std::string NachCp1252(const QString& text) { return Utf8NachCp1252(text.toStdString()); }
+std::string NachCp1252(const QString& text)
+{
+    return Utf8NachCp1252(text.toStdString());
+}
 
 } // namespace qvr

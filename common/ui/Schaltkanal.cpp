@@ -22,7 +22,10 @@ void UebernimmPunkt(TSchaltpunkt& ziel, const TSchaltpunkt& quelle)
     ziel.Ein = quelle.Ein;
 }
 
-bool GueltigerKanal(int kanal) { return kanal >= 1 && kanal <= AnzahlKanaele; }
+bool GueltigerKanal(int kanal)
+{
+    return kanal >= 1 && kanal <= AnzahlKanaele;
+}
 
 } // namespace
 
@@ -140,7 +143,8 @@ void TSchaltkanalDialog::btDelClick()
 
 namespace prozess {
 
-TForm_S::TForm_S(TDialoge& dialoge, TFormSP& formSP, QWidget* parent) : TSchaltkanalDialog(dialoge, formSP, parent)
+TForm_S::TForm_S(TDialoge& dialoge, TFormSP& formSP, QWidget* parent)
+    : TSchaltkanalDialog(dialoge, formSP, parent)
 {
     setFixedSize(300, 290);
     auto* nummerLabel = new QLabel("Nummer", this);
@@ -170,9 +174,15 @@ void TForm_S::FormActivate()
     GetSKanal(1);
 }
 
-void TForm_S::spNummerChange() { GetSKanal(spNummer->value()); }
+void TForm_S::spNummerChange()
+{
+    GetSKanal(spNummer->value());
+}
 
-void TForm_S::btOkClick() { done(mrOk); }
+void TForm_S::btOkClick()
+{
+    done(mrOk);
+}
 
 } // namespace prozess
 } // namespace qvr

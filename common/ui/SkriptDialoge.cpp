@@ -16,9 +16,15 @@ QStringList TSkriptDialoge::MitPraefix(const QString& praefix) const
     return texte;
 }
 
-QStringList TSkriptDialoge::Fehlermeldungen() const { return MitPraefix("Fehler: "); }
+QStringList TSkriptDialoge::Fehlermeldungen() const
+{
+    return MitPraefix("Fehler: ");
+}
 
-QStringList TSkriptDialoge::Fragen() const { return MitPraefix("Frage: "); }
+QStringList TSkriptDialoge::Fragen() const
+{
+    return MitPraefix("Frage: ");
+}
 
 bool TSkriptDialoge::Frage(const QString& text)
 {
@@ -31,14 +37,19 @@ bool TSkriptDialoge::Frage(const QString& text)
     return antwort;
 }
 
-void TSkriptDialoge::Meldung(const QString& text) { Protokoll.push_back("Meldung: " + text); }
+void TSkriptDialoge::Meldung(const QString& text)
+{
+    Protokoll.push_back("Meldung: " + text);
+}
 
-void TSkriptDialoge::Fehler(const QString& text) { Protokoll.push_back("Fehler: " + text); }
+void TSkriptDialoge::Fehler(const QString& text)
+{
+    Protokoll.push_back("Fehler: " + text);
+}
 
 namespace {
 
-template <class T>
-std::optional<T> Nimm(std::deque<std::optional<T>>& antworten)
+template <class T> std::optional<T> Nimm(std::deque<std::optional<T>>& antworten)
 {
     if (antworten.empty()) {
         return std::nullopt;

@@ -9,11 +9,13 @@
 namespace qvr {
 namespace {
 
-TFModul& FModul(TCell& zelle) { return ModulSicht<TFModul>(zelle.Param); }
+TFModul& FModul(TCell& zelle)
+{
+    return ModulSicht<TFModul>(zelle.Param);
+}
 
 // Visits every cell in the order loop 1..200, column 0..14, row 0..14.
-template <class F>
-void FuerAlleZellen(TQVR& qvr, F&& tue)
+template <class F> void FuerAlleZellen(TQVR& qvr, F&& tue)
 {
     for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
         for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
@@ -61,36 +63,58 @@ TEditor::TEditor(std::string progDir)
 
 TEditor::~TEditor() = default;
 
-const TTextTabelle* TEditor::TextTabelle(char art) const { return const_cast<TEditor*>(this)->TextTabelle(art); }
+const TTextTabelle* TEditor::TextTabelle(char art) const
+{
+    return const_cast<TEditor*>(this)->TextTabelle(art);
+}
 
 TTextTabelle* TEditor::TextTabelle(char art)
 {
     switch (art) {
-    case 'E': return &ETexte;
-    case 'F': return &FTexte;
-    case 'I': return &ITexte;
-    case 'S': return &STexte;
-    case 'A': return &ATexte;
-    case 'Q': return &QTexte;
-    case 'V': return &VTexte;
-    case 'H': return &HTexte;
-    case 'M': return &MTexte;
-    default: return nullptr;
+    case 'E':
+        return &ETexte;
+    case 'F':
+        return &FTexte;
+    case 'I':
+        return &ITexte;
+    case 'S':
+        return &STexte;
+    case 'A':
+        return &ATexte;
+    case 'Q':
+        return &QTexte;
+    case 'V':
+        return &VTexte;
+    case 'H':
+        return &HTexte;
+    case 'M':
+        return &MTexte;
+    default:
+        return nullptr;
     }
 }
 
 TTextTabelle* TEditor::NamenTabelle(char art)
 {
     switch (art) {
-    case 'E': return &ENamen;
-    case 'F': return &FNamen;
-    case 'I': return &INamen;
-    case 'Q': return &QNamen;
-    case 'A': return &ANamen;
-    case 'V': return &VNamen;
-    case 'M': return &MNamen;
-    case 'H': return &HNamen;
-    default: return nullptr;
+    case 'E':
+        return &ENamen;
+    case 'F':
+        return &FNamen;
+    case 'I':
+        return &INamen;
+    case 'Q':
+        return &QNamen;
+    case 'A':
+        return &ANamen;
+    case 'V':
+        return &VNamen;
+    case 'M':
+        return &MNamen;
+    case 'H':
+        return &HNamen;
+    default:
+        return nullptr;
     }
 }
 
@@ -188,7 +212,10 @@ void TEditor::LeseFehlertexte()
     Fehlertexte = LiesZeilen(FindeOhneFall(ProgDir + FehlertexteDatei));
 }
 
-std::string TEditor::DesignOrdner() const { return ProgDir + "designs/"; }
+std::string TEditor::DesignOrdner() const
+{
+    return ProgDir + "designs/";
+}
 
 void TEditor::BildeDesignListe()
 {

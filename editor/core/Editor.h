@@ -171,10 +171,10 @@ public:
     void SetzeFWert(int n);
 
     // Start-up steps that draw nothing.
-    void LeseEinstellungen();   // folders, design and state memory limit from "QVR.INI"
-    void LeseFehlertexte();     // throws EFOpenError; Fehlertexte stays empty then
-    void BildeDesignListe();    // DesignListe from the design folders; Design falls back to "Default"
-    void ReadSettings();        // the display flags
+    void LeseEinstellungen(); // folders, design and state memory limit from "QVR.INI"
+    void LeseFehlertexte();   // throws EFOpenError; Fehlertexte stays empty then
+    void BildeDesignListe();  // DesignListe from the design folders; Design falls back to "Default"
+    void ReadSettings();      // the display flags
 
     // Folder of the design pictures, "designs/" in the program folder.
     std::string DesignOrdner() const;

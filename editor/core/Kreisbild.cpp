@@ -69,24 +69,24 @@ const char* KachelOhneArt(const TRoutingCell& z)
 
 // Numbers come from records read from files: the absolute value of the most negative Int32
 // must not overflow.
-std::string Betrag(std::int32_t nummer) { return IntToStr(std::llabs(static_cast<long long>(nummer))); }
+std::string Betrag(std::int32_t nummer)
+{
+    return IntToStr(std::llabs(static_cast<long long>(nummer)));
+}
 
-template <ModulRecord T>
-TModulBeschriftung Nummer(const std::uint8_t* param, bool betrag)
+template <ModulRecord T> TModulBeschriftung Nummer(const std::uint8_t* param, bool betrag)
 {
     const T modul = LiesModul<T>(param);
     return {false, betrag ? Betrag(modul.Nummer) : IntToStr(modul.Nummer), {}};
 }
 
-template <ModulRecord T>
-TModulBeschriftung InversNummer(const std::uint8_t* param, bool betrag)
+template <ModulRecord T> TModulBeschriftung InversNummer(const std::uint8_t* param, bool betrag)
 {
     const T modul = LiesModul<T>(param);
     return {modul.Invers != 0, betrag ? Betrag(modul.Nummer) : IntToStr(modul.Nummer), {}};
 }
 
-template <ModulRecord T>
-TModulBeschriftung NurInvers(const std::uint8_t* param)
+template <ModulRecord T> TModulBeschriftung NurInvers(const std::uint8_t* param)
 {
     return {LiesModul<T>(param).Invers != 0, {}, {}};
 }

@@ -29,8 +29,14 @@ int ModulHoehe(char typ)
     return info != nullptr ? info->Hoehe : 0;
 }
 
-TPinArt Ausgang(char typ, int teil) { return Art(typ, teil, TWireFeld::XA, TWireFeld::YA); }
+TPinArt Ausgang(char typ, int teil)
+{
+    return Art(typ, teil, TWireFeld::XA, TWireFeld::YA);
+}
 
-TPinArt Eingang(char typ, int teil) { return Art(typ, teil, TWireFeld::XE, TWireFeld::YE); }
+TPinArt Eingang(char typ, int teil)
+{
+    return Art(typ, teil, TWireFeld::XE, TWireFeld::YE);
+}
 
 } // namespace qvr

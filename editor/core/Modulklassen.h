@@ -5,7 +5,12 @@
 
 namespace qvr {
 
-enum class TPinArt { Keiner, Analog, Digital };
+enum class TPinArt
+{
+    Keiner,
+    Analog,
+    Digital
+};
 
 // Cells a module of the letter covers (1..5); 0 for anything that is no module letter.
 int ModulHoehe(char typ);

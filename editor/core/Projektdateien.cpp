@@ -99,8 +99,7 @@ void UebernimmSignalTexte(TEditor& ed, int kreis)
     }
 }
 
-template <class F>
-void Ueberspringbar(F&& lesen)
+template <class F> void Ueberspringbar(F&& lesen)
 {
     try {
         lesen();

@@ -8,7 +8,10 @@
 namespace qvr {
 namespace {
 
-constexpr std::uint32_t Hoch(std::uint32_t a, std::uint32_t b) { return a << 16 | (b & 0xFFFF); }
+constexpr std::uint32_t Hoch(std::uint32_t a, std::uint32_t b)
+{
+    return a << 16 | (b & 0xFFFF);
+}
 
 // Kept in the file even though nothing but the search below refers to its bytes.
 [[gnu::used]] const TFesteVersion versionsRecord{
@@ -27,8 +30,8 @@ constexpr char kennung[] = "VS_VERSION_INFO";
 bool IstRecord(const char* p, TFesteVersion& record)
 {
     std::memcpy(&record, p, sizeof(record));
-    return std::memcmp(record.Kennung, kennung, sizeof(kennung)) == 0 && record.Signatur == VersionsSignatur &&
-           record.StrukturVersion == VersionsStruktur;
+    return std::memcmp(record.Kennung, kennung, sizeof(kennung)) == 0 &&
+           record.Signatur == VersionsSignatur && record.StrukturVersion == VersionsStruktur;
 }
 
 std::string Text(const TFesteVersion& v)
@@ -41,7 +44,10 @@ std::string Text(const TFesteVersion& v)
 
 } // namespace
 
-const TFesteVersion& EigeneVersion() { return versionsRecord; }
+const TFesteVersion& EigeneVersion()
+{
+    return versionsRecord;
+}
 
 std::string GetVersionInfos(const std::string& dateiName)
 {

@@ -10,8 +10,8 @@ namespace qvr {
 #pragma pack(push, 1)
 struct TFesteVersion
 {
-    char Kennung[16];            // "VS_VERSION_INFO"
-    std::uint32_t Signatur;      // 0xFEEF04BD
+    char Kennung[16];       // "VS_VERSION_INFO"
+    std::uint32_t Signatur; // 0xFEEF04BD
     std::uint32_t StrukturVersion;
     std::uint32_t FileVersionMS; // major << 16 | minor
     std::uint32_t FileVersionLS; // patch << 16 | build

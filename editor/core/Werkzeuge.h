@@ -11,10 +11,10 @@ class TEditor;
 
 struct TWerkzeugKnopf
 {
-    int Nummer;  // ToolButton<Nummer>
-    char Code;   // the value of Werkzeug it chooses
-    bool Hilfe;  // it shows the help file of its code
-    bool Oben;   // on the top bar; otherwise on the left one
+    int Nummer; // ToolButton<Nummer>
+    char Code;  // the value of Werkzeug it chooses
+    bool Hilfe; // it shows the help file of its code
+    bool Oben;  // on the top bar; otherwise on the left one
 };
 
 // In bar order: the top bar from left to right, then the left bar from top to bottom.

@@ -24,7 +24,9 @@ const QImage& TBildcache::Bild(const std::string& pfad)
 void TBildcache::Lade(const std::string& pfad, TEintrag& eintrag)
 {
     const std::string datei = FindeOhneFall(pfad);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(datei.c_str(), &info) != 0) {
         const int fehler = errno;
         eintrag = {};

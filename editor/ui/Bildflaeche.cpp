@@ -38,7 +38,10 @@ void TBildflaeche::TextOut(int x, int y, const QString& text)
     maler_.setPen(Stift);
 }
 
-void TBildflaeche::Draw(int x, int y, const QImage& bild) { maler_.drawImage(x, y, bild); }
+void TBildflaeche::Draw(int x, int y, const QImage& bild)
+{
+    maler_.drawImage(x, y, bild);
+}
 
 void TBildflaeche::XorLinie(int x1, int y1, int x2, int y2)
 {
@@ -57,15 +60,22 @@ void TBildflaeche::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, Canvas);
 }
 
-void TBildflaeche::mouseMoveEvent(QMouseEvent* event) { emit MausBewegt(event); }
+void TBildflaeche::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MausBewegt(event);
+}
 
-void TBildflaeche::mousePressEvent(QMouseEvent* event) { emit MausGedrueckt(event); }
+void TBildflaeche::mousePressEvent(QMouseEvent* event)
+{
+    emit MausGedrueckt(event);
+}
 
 void TBildflaeche::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool nachDoppelKlick = doppelKlick_;
     doppelKlick_ = false;
-    if (event->button() == Qt::LeftButton && !nachDoppelKlick && rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && !nachDoppelKlick &&
+        rect().contains(event->position().toPoint())) {
         emit Klick();
     }
     emit MausLos(event);

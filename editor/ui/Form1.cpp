@@ -137,14 +137,20 @@ void TForm1::BaueFenster()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TForm1::MitRahmen(int bildschirmHoehe) { return bildschirmHoehe > RandHoehe; }
+bool TForm1::MitRahmen(int bildschirmHoehe)
+{
+    return bildschirmHoehe > RandHoehe;
+}
 
 void TForm1::SetzeRahmen(int bildschirmHoehe)
 {
     setWindowFlag(Qt::FramelessWindowHint, !MitRahmen(bildschirmHoehe));
 }
 
-void TForm1::ZeigeFehler(const std::exception& fehler) { dialoge_.Fehler(QString::fromUtf8(fehler.what())); }
+void TForm1::ZeigeFehler(const std::exception& fehler)
+{
+    dialoge_.Fehler(QString::fromUtf8(fehler.what()));
+}
 
 void TForm1::FormCreate()
 {
@@ -213,6 +219,9 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool TForm1::OnImage() const { return Image1->rect().contains(Image1->mapFromGlobal(QCursor::pos())); }
+bool TForm1::OnImage() const
+{
+    return Image1->rect().contains(Image1->mapFromGlobal(QCursor::pos()));
+}
 
 } // namespace qvr

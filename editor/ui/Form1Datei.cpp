@@ -48,7 +48,10 @@ void MerkeProjektdatei(TEditor& ed, const std::string& pfad)
     ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
 }
 
-std::string Pfad(const QString& name) { return name.toLocal8Bit().toStdString(); }
+std::string Pfad(const QString& name)
+{
+    return name.toLocal8Bit().toStdString();
+}
 
 } // namespace
 

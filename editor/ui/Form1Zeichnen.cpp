@@ -34,7 +34,10 @@ bool IstZelle(int spalte, int zeile)
     return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
 }
 
-bool ZeichnetBild(char typ) { return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9'); }
+bool ZeichnetBild(char typ)
+{
+    return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');
+}
 
 const TRoutingCell& Routing(const TEditor& ed, int x, int y)
 {

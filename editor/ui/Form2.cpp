@@ -37,7 +37,10 @@ TForm2::TForm2(TDialoge& dialoge, QWidget* parent) : QDialog(parent), dialoge_(d
     FormCreate();
 }
 
-void TForm2::FormCreate() { ClearLines(); }
+void TForm2::FormCreate()
+{
+    ClearLines();
+}
 
 void TForm2::showEvent(QShowEvent* event)
 {
@@ -50,9 +53,15 @@ void TForm2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TForm2::ClearLines() { Memo1->clear(); }
+void TForm2::ClearLines()
+{
+    Memo1->clear();
+}
 
-void TForm2::AddLine(const QString& zeile) { Memo1->appendPlainText(zeile); }
+void TForm2::AddLine(const QString& zeile)
+{
+    Memo1->appendPlainText(zeile);
+}
 
 QStringList TForm2::Zeilen() const
 {

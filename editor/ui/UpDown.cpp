@@ -27,7 +27,10 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, QWidget* parent)
     connect(btRunter, &QToolButton::clicked, this, [this] { Schritt(-1); });
 }
 
-void TUpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+void TUpDown::SetPosition(int position)
+{
+    position_ = std::clamp(position, min_, max_);
+}
 
 void TUpDown::Schritt(int richtung)
 {

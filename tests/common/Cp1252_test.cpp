@@ -16,8 +16,11 @@ TEST(Cp1252, GermanTextsAndTheSpecialRange)
 {
     EXPECT_EQ(Utf8NachCp1252("Zähler/Klappe"), "Z\xE4hler/Klappe");
     EXPECT_EQ(Cp1252NachUtf8("Restw\xE4rme \x80"), "Restwärme €");
-    EXPECT_EQ(Utf8NachCp1252("„Ü“ – °C"), "\x84\xDC\x93 \x96 \xB0" "C");
-    EXPECT_EQ(Utf8NachCp1252("Ω"), "?");                  // not in the code page
-    EXPECT_EQ(Utf8NachCp1252("a\xC3"), "a?");             // cut sequence
-    EXPECT_EQ(Utf8NachCp1252("\xFF" "b"), "?b");          // no UTF-8 lead byte
+    EXPECT_EQ(Utf8NachCp1252("„Ü“ – °C"), "\x84\xDC\x93 \x96 \xB0"
+                                          "C");
+    EXPECT_EQ(Utf8NachCp1252("Ω"), "?");      // not in the code page
+    EXPECT_EQ(Utf8NachCp1252("a\xC3"), "a?"); // cut sequence
+    EXPECT_EQ(Utf8NachCp1252("\xFF"
+                             "b"),
+              "?b"); // no UTF-8 lead byte
 }

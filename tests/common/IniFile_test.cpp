@@ -64,12 +64,14 @@ TEST(IniFile, EveryWriteReachesTheFileAtOnce)
 TEST(IniFile, WritingKeepsOtherProgramsKeysAndComments)
 {
     TTempOrdner ordner;
-    ordner.Schreibe("QVR.INI", "; Kommentar\r\n[Board1]\r\nIP=10.0.0.1\r\naktiv=1\r\n\r\n[SETTINGS]\r\nUDPPort=7002\r\n");
+    ordner.Schreibe(
+        "QVR.INI", "; Kommentar\r\n[Board1]\r\nIP=10.0.0.1\r\naktiv=1\r\n\r\n[SETTINGS]\r\nUDPPort=7002\r\n");
     TIniFile ini(ordner / "QVR.INI");
     ini.WriteString("Board1", "aktiv", "0");
     ini.WriteString("Board1", "IAnzahl", "16");
-    EXPECT_EQ(ordner.Lies("QVR.INI"), "; Kommentar\r\n[Board1]\r\nIP=10.0.0.1\r\naktiv=0\r\nIAnzahl=16\r\n\r\n"
-                                      "[SETTINGS]\r\nUDPPort=7002\r\n");
+    EXPECT_EQ(ordner.Lies("QVR.INI"),
+              "; Kommentar\r\n[Board1]\r\nIP=10.0.0.1\r\naktiv=0\r\nIAnzahl=16\r\n\r\n"
+              "[SETTINGS]\r\nUDPPort=7002\r\n");
 }
 
 TEST(IniFile, AFileThatCannotBeWrittenRaisesTheCreateError)

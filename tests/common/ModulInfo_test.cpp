@@ -102,7 +102,7 @@ TEST(ModulInfo, SizesPlacementAndPinsOfEveryLetter)
 
 TEST(ModulInfo, StateUnitsAsTheStateAreaCountsThem)
 {
-    const std::pair<char, int> einheiten[] = {{'D', 104}, {'J', 4}, {'N', 1}, {'P', 2},
+    const std::pair<char, int> einheiten[] = {{'D', 104}, {'J', 4}, {'N', 1},  {'P', 2},
                                               {'R', 8},   {'T', 2}, {'W', 18}, {'Z', 1}};
     for (const auto& [typ, n] : einheiten) {
         EXPECT_EQ(ModulInfo(typ)->ZustandEinheiten(), n) << typ;

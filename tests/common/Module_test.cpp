@@ -18,13 +18,13 @@ TEST(Grenzwert, DecodesNumbersAndReferencesAtTheBoundaries)
         TGrenzwert erwartet;
     };
     const Fall faelle[] = {
-        {32500.0, {TGrenzQuelle::Zahl, 0, 32500.0}},   // not above 32500: a plain number
+        {32500.0, {TGrenzQuelle::Zahl, 0, 32500.0}}, // not above 32500: a plain number
         {32499.5, {TGrenzQuelle::Zahl, 0, 32499.5}},
         {-40.25, {TGrenzQuelle::Zahl, 0, -40.25}},
-        {32500.5, {TGrenzQuelle::F, 0, 0.0}},          // above the base, truncated onto F 0
+        {32500.5, {TGrenzQuelle::F, 0, 0.0}}, // above the base, truncated onto F 0
         {32501.0, {TGrenzQuelle::F, 1, 0.0}},
-        {32505.9, {TGrenzQuelle::F, 5, 0.0}},          // truncated, not rounded
-        {32600.0, {TGrenzQuelle::F, 100, 0.0}},        // 32600 is not above 32600
+        {32505.9, {TGrenzQuelle::F, 5, 0.0}},   // truncated, not rounded
+        {32600.0, {TGrenzQuelle::F, 100, 0.0}}, // 32600 is not above 32600
         {32600.5, {TGrenzQuelle::H, 0, 0.0}},
         {32601.0, {TGrenzQuelle::H, 1, 0.0}},
         {32856.0, {TGrenzQuelle::H, 256, 0.0}},

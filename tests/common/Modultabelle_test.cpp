@@ -1,7 +1,7 @@
 #include "Modultabelle.h"
 
-#include "Module.h"
 #include "ModulInfo.h"
+#include "Module.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,7 @@ public:
     const TBytes& Fertig() const { return bytes_; }
 
 private:
-    template <class T>
-    void Haenge(T wert)
+    template <class T> void Haenge(T wert)
     {
         const auto* p = reinterpret_cast<const std::uint8_t*>(&wert);
         bytes_.insert(bytes_.end(), p, p + sizeof wert);
@@ -323,8 +322,10 @@ TEST(Modultabelle, MalformedBodiesStopTheWalkWhereTheFaultIs)
     const Fall faelle[] = {
         {"empty body", {}, {0, G::Ende}, 0},
         {"truncated loop header", TRoh().Bytes(11).Fertig(), {0, G::KopfUnvollstaendig}, 0},
-        {"bytes behind the last block", TRoh().Block(1, 36).Eintrag('H', 24, 12).Bytes(5).Fertig(),
-         {36, G::KopfUnvollstaendig}, 1},
+        {"bytes behind the last block",
+         TRoh().Block(1, 36).Eintrag('H', 24, 12).Bytes(5).Fertig(),
+         {36, G::KopfUnvollstaendig},
+         1},
         {"loop number 0", TRoh().Block(0, 12).Fertig(), {0, G::KeineNummer}, 0},
         {"negative loop number", TRoh().Block(1, 12).Block(-3, 12).Fertig(), {12, G::KeineNummer}, 0},
         {"block Laenge 0", TRoh().Block(1, 0).Fertig(), {0, G::BlockZuKurz}, 0},
@@ -332,14 +333,22 @@ TEST(Modultabelle, MalformedBodiesStopTheWalkWhereTheFaultIs)
         {"block past the body", TRoh().Block(1, 37).Eintrag('H', 24, 12).Fertig(), {0, G::BlockUeberEnde}, 0},
         {"entry Laenge 0", TRoh().Block(1, 36).Eintrag('H', 0, 12).Fertig(), {12, G::EintragZuKurz}, 0},
         {"entry Laenge 11", TRoh().Block(1, 36).Eintrag('H', 11, 12).Fertig(), {12, G::EintragZuKurz}, 0},
-        {"entry past its block", TRoh().Block(1, 36).Eintrag('H', 28, 16).Block(2, 12).Fertig(),
-         {12, G::EintragUeberBlockende}, 0},
-        {"entry Laenge in the high bits only", TRoh().Block(1, 36).Eintrag('H', 0x10000, 12).Fertig(),
-         {12, G::EintragZuKurz}, 0},
-        {"truncated entry header", TRoh().Block(1, 47).Eintrag('H', 24, 12).Bytes(11).Fertig(),
-         {36, G::EintragKopfUnvollstaendig}, 1},
-        {"entry shorter than its record", TRoh().Block(1, 36).Eintrag('W', 24, 12).Fertig(),
-         {12, G::NutzlastZuKurz}, 0},
+        {"entry past its block",
+         TRoh().Block(1, 36).Eintrag('H', 28, 16).Block(2, 12).Fertig(),
+         {12, G::EintragUeberBlockende},
+         0},
+        {"entry Laenge in the high bits only",
+         TRoh().Block(1, 36).Eintrag('H', 0x10000, 12).Fertig(),
+         {12, G::EintragZuKurz},
+         0},
+        {"truncated entry header",
+         TRoh().Block(1, 47).Eintrag('H', 24, 12).Bytes(11).Fertig(),
+         {36, G::EintragKopfUnvollstaendig},
+         1},
+        {"entry shorter than its record",
+         TRoh().Block(1, 36).Eintrag('W', 24, 12).Fertig(),
+         {12, G::NutzlastZuKurz},
+         0},
     };
     for (const auto& f : faelle) {
         // The body lies in a heap block of exactly its size, so any read past it is caught.
@@ -359,7 +368,7 @@ TEST(Modultabelle, EntriesAreFoundByTheLow16BitsOfTheirLength)
     {
         const char* name;
         TBytes rumpf;
-        std::string typen;   // letters handed out, '?' for no module letter
+        std::string typen; // letters handed out, '?' for no module letter
     };
     const Fall faelle[] = {
         {"high bits ignored", TRoh().Block(1, 60).Eintrag('H', 0x00070018, 12).Eintrag('I', 24, 12).Fertig(),

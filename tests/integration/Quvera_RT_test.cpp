@@ -5,11 +5,11 @@
 #include "Prozessabbild.h"
 #include "TempOrdner.h"
 
+#include "Warten.h"
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
-#include "Warten.h"
 
 #include <gtest/gtest.h>
 

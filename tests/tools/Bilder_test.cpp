@@ -19,7 +19,13 @@ QImage Lade(const std::string& name)
     return QImage(QString::fromStdString(FindeOhneFall(bin + name)));
 }
 
-enum class Farbe { Weiss, Analog, Digital, Anders };
+enum class Farbe
+{
+    Weiss,
+    Analog,
+    Digital,
+    Anders
+};
 
 // Analog wires and pins are red, digital ones blue.
 Farbe Art(const QImage& bild, int x, int y)
@@ -55,7 +61,8 @@ TEST(Modulbilder, EveryLetterShowsItsPinsInEveryCell)
             for (int teil = 1; teil <= hoehe; ++teil) {
                 const int y = 35 * (teil - 1) + 17; // where the wires meet the cell
                 EXPECT_EQ(Art(bild, 0, y), Erwartet(Eingang(typ, teil))) << name << " input of cell " << teil;
-                EXPECT_EQ(Art(bild, 34, y), Erwartet(Ausgang(typ, teil))) << name << " output of cell " << teil;
+                EXPECT_EQ(Art(bild, 34, y), Erwartet(Ausgang(typ, teil)))
+                    << name << " output of cell " << teil;
             }
             // The letter: dark pixels at the top of the body.
             int dunkel = 0;
@@ -81,13 +88,13 @@ TEST(Drahtkacheln, EachTileDrawsTheSidesItsNameStandsFor)
         int knoten; // 1: the nets meet in a junction dot; 0: no dot; -1: corners pass there
     };
     const Kachel kacheln[] = {
-        {"v1", true, true, false, false, 0},  {"v2", false, false, true, true, 0},
-        {"v3", true, false, true, false, 0},  {"v4", false, true, true, false, 0},
-        {"v5", true, false, false, true, 0},  {"v6", false, true, false, true, 0},
-        {"v7", true, true, false, true, 1},   {"v8", true, true, true, false, 1},
-        {"v9", true, false, true, true, 1},   {"v10", false, true, true, true, 1},
-        {"v11", true, true, true, true, 1},   {"v12", true, true, true, true, 0},
-        {"V13", true, true, true, true, -1},  {"V14", true, true, true, true, -1},
+        {"v1", true, true, false, false, 0},   {"v2", false, false, true, true, 0},
+        {"v3", true, false, true, false, 0},   {"v4", false, true, true, false, 0},
+        {"v5", true, false, false, true, 0},   {"v6", false, true, false, true, 0},
+        {"v7", true, true, false, true, 1},    {"v8", true, true, true, false, 1},
+        {"v9", true, false, true, true, 1},    {"v10", false, true, true, true, 1},
+        {"v11", true, true, true, true, 1},    {"v12", true, true, true, true, 0},
+        {"V13", true, true, true, true, -1},   {"V14", true, true, true, true, -1},
         {"v0", false, false, false, false, 0},
     };
     for (const auto& k : kacheln) {

@@ -22,7 +22,8 @@ TEST(Datendateien, EditorStartsOnThemWithoutError)
     EXPECT_NO_THROW(ed.InitRKreise());
     // The one code the table generation sets: an output channel used twice.
     EXPECT_NE(ed.FehlerText(-10).find("doppelt"), std::string::npos) << ed.FehlerText(-10);
-    EXPECT_EQ(ed.ETexte[1], "Au\xDF" "entemperatur");
+    EXPECT_EQ(ed.ETexte[1], "Au\xDF"
+                            "entemperatur");
     for (const char art : {'E', 'A', 'I', 'Q', 'V'}) {
         EXPECT_FALSE((*ed.TextTabelle(art))[1].empty()) << art;
         EXPECT_FALSE((*ed.TextTabelle(art))[256].empty()) << art;
@@ -31,7 +32,8 @@ TEST(Datendateien, EditorStartsOnThemWithoutError)
 
 TEST(Datendateien, SignalFilesAreCp1252WithCrlfAndShortLines)
 {
-    for (const char* name : {"ASignale.txt", "ESignale.txt", "ISignale.txt", "QSignale.txt", "VSignale.txt"}) {
+    for (const char* name :
+         {"ASignale.txt", "ESignale.txt", "ISignale.txt", "QSignale.txt", "VSignale.txt"}) {
         const auto bytes = LiesDatei(bin + name);
         const std::string text(bytes.begin(), bytes.end());
         EXPECT_EQ(text.find("\xC3"), std::string::npos) << name << " holds UTF-8";

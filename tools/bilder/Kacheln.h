@@ -10,13 +10,14 @@ namespace qvr::bilder {
 
 inline constexpr int KachelGroesse = 7;
 
-enum class TKachelForm {
-    Gerade,      // the named sides meet in the middle
-    Abzweig,     // the same with a junction dot: three or four sides of one net
-    Kreuzung,    // a horizontal and a vertical net crossing without contact
-    EckenLOUR,   // two nets: corner left-up and corner right-down
-    EckenLURO,   // two nets: corner left-down and corner right-up
-    Punkt,       // none of the shapes above
+enum class TKachelForm
+{
+    Gerade,    // the named sides meet in the middle
+    Abzweig,   // the same with a junction dot: three or four sides of one net
+    Kreuzung,  // a horizontal and a vertical net crossing without contact
+    EckenLOUR, // two nets: corner left-up and corner right-down
+    EckenLURO, // two nets: corner left-down and corner right-up
+    Punkt,     // none of the shapes above
 };
 
 struct TKachel

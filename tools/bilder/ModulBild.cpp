@@ -18,28 +18,49 @@ constexpr int BoxRechts = 28;
 const char* Kurzname(char typ)
 {
     switch (typ) {
-    case 'B': return "f(x)";
-    case 'C': return "Kask";
-    case 'D': return "\u00D8";
-    case 'G': return "Begr";
-    case 'J': return "Klap";
-    case 'K': return "Kenn";
-    case 'L': return "<>";
-    case 'N': return "GW";
-    case 'O': return "\u22651";
-    case 'P': return "Puls";
-    case 'R': return "PID";
-    case 'T': return "Zeit";
-    case 'U': return "&";
-    case 'W': return "Opt";
-    case 'X': return "=1";
-    case 'Y': return "Um";
-    case 'Z': return "2P";
-    default: return "";
+    case 'B':
+        return "f(x)";
+    case 'C':
+        return "Kask";
+    case 'D':
+        return "\u00D8";
+    case 'G':
+        return "Begr";
+    case 'J':
+        return "Klap";
+    case 'K':
+        return "Kenn";
+    case 'L':
+        return "<>";
+    case 'N':
+        return "GW";
+    case 'O':
+        return "\u22651";
+    case 'P':
+        return "Puls";
+    case 'R':
+        return "PID";
+    case 'T':
+        return "Zeit";
+    case 'U':
+        return "&";
+    case 'W':
+        return "Opt";
+    case 'X':
+        return "=1";
+    case 'Y':
+        return "Um";
+    case 'Z':
+        return "2P";
+    default:
+        return "";
     }
 }
 
-QColor PinFarbe(TPinArt art) { return art == TPinArt::Analog ? AnalogFarbe : DigitalFarbe; }
+QColor PinFarbe(TPinArt art)
+{
+    return art == TPinArt::Analog ? AnalogFarbe : DigitalFarbe;
+}
 
 // Inputs: analog a plain line, digital a line ending in a square at the box.
 void ZeichneEingang(QPainter& p, int y, TPinArt art)

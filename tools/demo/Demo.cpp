@@ -1,6 +1,6 @@
 // Builds the demo plant and writes its module table and its project file "Demo.qvr" beside it,
-// the way the editor would after an engineer drew it: heating circuit 2 with its flow temperature control in loop 3 and its pump
-// in loop 4, switched by the time program and by the outdoor temperature.
+// the way the editor would after an engineer drew it: heating circuit 2 with its flow temperature control in
+// loop 3 and its pump in loop 4, switched by the time program and by the outdoor temperature.
 //
 //   qvr_demo <program folder with the signal files> <table file>
 //

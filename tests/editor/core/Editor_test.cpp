@@ -145,7 +145,8 @@ TEST_F(EditorTest, SignalFileLineRules)
     // 10 lines set 1..10; 11..256 keep what they held.
     ordner.Schreibe("ASignale.txt", Zeilen(10, "neu "));
     // A line of 30 characters keeps its first 21; the 1252 bytes stay as they are.
-    ordner.Schreibe("ISignale.txt", "123456789012345678901234567890\r\nAu\xDF" "entemperatur\n");
+    ordner.Schreibe("ISignale.txt", "123456789012345678901234567890\r\nAu\xDF"
+                                    "entemperatur\n");
     ed.ATexte.Setze(11, "vorher 11");
     ed.ATexte.Setze(256, "vorher 256");
 
@@ -158,7 +159,8 @@ TEST_F(EditorTest, SignalFileLineRules)
     EXPECT_EQ(ed.ATexte[256], "vorher 256");
     EXPECT_EQ(ed.ITexte[1], "123456789012345678901");
     EXPECT_EQ(ed.INamen[1], "123456789012345678901");
-    EXPECT_EQ(ed.ITexte[2], "Au\xDF" "entemperatur");
+    EXPECT_EQ(ed.ITexte[2], "Au\xDF"
+                            "entemperatur");
 }
 
 TEST_F(EditorTest, VariableFileFillsAllNineThousandEntries)
@@ -310,7 +312,8 @@ TEST_F(EditorTest, DisplayFlags)
     };
     const Fall faelle[] = {
         {"", false, false, false, true},
-        {"[TOOLTIPS]\r\nBeschreibung=true\r\nParameter=true\r\nQuerverweis=true\r\n[GRAPHIK]\r\nTexte=false\r\n",
+        {"[TOOLTIPS]\r\nBeschreibung=true\r\nParameter=true\r\nQuerverweis=true\r\n[GRAPHIK]\r\nTexte="
+         "false\r\n",
          true, true, true, false},
         {"[TOOLTIPS]\r\nBeschreibung=True\r\nParameter=1\r\nQuerverweis=TRUE\r\n[GRAPHIK]\r\nTexte=TRUE\r\n",
          false, false, false, false},

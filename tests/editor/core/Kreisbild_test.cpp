@@ -30,22 +30,22 @@ TEST(Kreisbild, TileIsTheFirstMatchingRowOfTheTable)
     constexpr int E = 131; // another one
     constexpr int F = 132;
     const TFall faelle[] = {
-        {Seiten(D, D, D, D), "v11.bmp"},   // one net in all four directions
-        {Seiten(D, D, D, 0), "v8.bmp"},    // straight, branch up
-        {Seiten(D, D, 0, D), "v7.bmp"},    // straight, branch down
-        {Seiten(D, D, E, E), "v12.bmp"},   // two nets crossing
-        {Seiten(D, D, 0, 0), "v1.bmp"},    // horizontal
-        {Seiten(D, 0, D, D), "v9.bmp"},    // vertical, branch left
-        {Seiten(0, D, D, D), "v10.bmp"},   // vertical, branch right
-        {Seiten(0, 0, D, D), "v2.bmp"},    // vertical
-        {Seiten(D, 0, D, 0), "v3.bmp"},    // corner left-up
-        {Seiten(D, 0, 0, D), "v5.bmp"},    // corner left-down
-        {Seiten(0, D, D, 0), "v4.bmp"},    // corner right-up
-        {Seiten(0, D, 0, D), "v6.bmp"},    // corner right-down
-        {Seiten(D, E, D, E), "V13.bmp"},   // corners left-up and right-down
-        {Seiten(D, E, E, D), "V14.bmp"},   // corners left-down and right-up
-        {Seiten(D, E, F, 0), "v0.bmp"},    // anything else
-        {Seiten(D, 0, 0, 0), "v0.bmp"},    // a wire ending in the cell
+        {Seiten(D, D, D, D), "v11.bmp"}, // one net in all four directions
+        {Seiten(D, D, D, 0), "v8.bmp"},  // straight, branch up
+        {Seiten(D, D, 0, D), "v7.bmp"},  // straight, branch down
+        {Seiten(D, D, E, E), "v12.bmp"}, // two nets crossing
+        {Seiten(D, D, 0, 0), "v1.bmp"},  // horizontal
+        {Seiten(D, 0, D, D), "v9.bmp"},  // vertical, branch left
+        {Seiten(0, D, D, D), "v10.bmp"}, // vertical, branch right
+        {Seiten(0, 0, D, D), "v2.bmp"},  // vertical
+        {Seiten(D, 0, D, 0), "v3.bmp"},  // corner left-up
+        {Seiten(D, 0, 0, D), "v5.bmp"},  // corner left-down
+        {Seiten(0, D, D, 0), "v4.bmp"},  // corner right-up
+        {Seiten(0, D, 0, D), "v6.bmp"},  // corner right-down
+        {Seiten(D, E, D, E), "V13.bmp"}, // corners left-up and right-down
+        {Seiten(D, E, E, D), "V14.bmp"}, // corners left-down and right-up
+        {Seiten(D, E, F, 0), "v0.bmp"},  // anything else
+        {Seiten(D, 0, 0, 0), "v0.bmp"},  // a wire ending in the cell
         // Earlier rows win: a branch of the straight run over a foreign net below, a branch
         // of the vertical run over a foreign net on the left, a corner over two corners.
         {Seiten(D, D, D, E), "v8.bmp"},
@@ -73,17 +73,14 @@ TEST(Kreisbild, TileOfAnalogNetsOnlyGetsTheRVariant)
         const char* Kachel;
     };
     const TFall faelle[] = {
-        {Seiten(1, 1, 129, 129), "v12.bmp"},  // analog horizontal, digital vertical
-        {Seiten(129, 129, 1, 1), "v12.bmp"},  // and the other way round
-        {Seiten(1, 1, 2, 2), "rv12.bmp"},     // two analog wires
-        {Seiten(5, 5, 0, 0), "rv1.bmp"},
-        {Seiten(0, 0, 7, 7), "rv2.bmp"},
-        {Seiten(3, 4, 3, 4), "rV13.bmp"},
-        {Seiten(3, 4, 4, 3), "rV14.bmp"},
-        {Seiten(127, 127, 0, 0), "rv1.bmp"},  // the highest analog id
-        {Seiten(128, 128, 0, 0), "v1.bmp"},   // ids from 128 on are digital
-        {Seiten(228, 0, 228, 0), "v3.bmp"},
-        {Seiten(1, 130, 0, 0), "v0.bmp"},     // one digital side is enough
+        {Seiten(1, 1, 129, 129), "v12.bmp"}, // analog horizontal, digital vertical
+        {Seiten(129, 129, 1, 1), "v12.bmp"}, // and the other way round
+        {Seiten(1, 1, 2, 2), "rv12.bmp"},    // two analog wires
+        {Seiten(5, 5, 0, 0), "rv1.bmp"},     {Seiten(0, 0, 7, 7), "rv2.bmp"},
+        {Seiten(3, 4, 3, 4), "rV13.bmp"},    {Seiten(3, 4, 4, 3), "rV14.bmp"},
+        {Seiten(127, 127, 0, 0), "rv1.bmp"},                                   // the highest analog id
+        {Seiten(128, 128, 0, 0), "v1.bmp"},                                    // ids from 128 on are digital
+        {Seiten(228, 0, 228, 0), "v3.bmp"},  {Seiten(1, 130, 0, 0), "v0.bmp"}, // one digital side is enough
     };
     for (const TFall& f : faelle) {
         EXPECT_EQ(VBindKachel(f.Zelle), f.Kachel)
@@ -92,16 +89,14 @@ TEST(Kreisbild, TileOfAnalogNetsOnlyGetsTheRVariant)
 }
 
 // A head cell's parameter area holding one record.
-template <ModulRecord T>
-std::array<std::uint8_t, ParamGroesse> Param(const T& modul)
+template <ModulRecord T> std::array<std::uint8_t, ParamGroesse> Param(const T& modul)
 {
     std::array<std::uint8_t, ParamGroesse> param{};
     SchreibeModul(param.data(), modul);
     return param;
 }
 
-template <ModulRecord T>
-T Record()
+template <ModulRecord T> T Record()
 {
     T modul{};
     return modul;
@@ -167,11 +162,11 @@ TEST(Kreisbild, SignalModulesShowTheirNumberAndTheInvertedPictureWhenInverted)
     };
     const TFall faelle[] = {
         {'E', e(5), {false, "5", ""}},
-        {'E', e(-3), {false, "-3", ""}},           // E shows the number as it stands
+        {'E', e(-3), {false, "-3", ""}}, // E shows the number as it stands
         {'F', f(7, 12.5), {false, "7", "12.5"}},
         {'F', f(12345, 3.14159), {false, "1234", "3.1"}}, // at most 4 characters of the number
         {'F', f(-1234, -0.04), {false, "-123", "0.0"}},
-        {'F', f(1, 1234.56), {false, "1", "1235.0"}},     // 4 significant digits
+        {'F', f(1, 1234.56), {false, "1", "1235.0"}}, // 4 significant digits
         {'I', i(-12, 1), {true, "12", ""}},
         {'I', i(12, 0), {false, "12", ""}},
         {'V', v(9216), {false, "9216", ""}},

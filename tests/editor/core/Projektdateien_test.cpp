@@ -21,7 +21,8 @@ protected:
     ProjektdateienTest() { ed.LeereProjekt(); }
 
     // Places a one-cell module with its signal number and text.
-    TCell& Setze(TEditor& e, int kreis, int spalte, int zeile, char typ, std::int32_t nummer, const std::string& text)
+    TCell& Setze(TEditor& e, int kreis, int spalte, int zeile, char typ, std::int32_t nummer,
+                 const std::string& text)
     {
         TCell& zelle = e.QVR.Zellen(kreis, spalte, zeile);
         zelle.Typ = typ;
@@ -68,7 +69,9 @@ TEST_F(ProjektdateienTest, LoopBlockLayout)
     ASSERT_EQ(datei.size(), 4 + block + 4);
     EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 4), 4);
     EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 8), 250);
-    EXPECT_EQ(datei.substr(12, 3), std::string("\x02\x03" "E", 3));
+    EXPECT_EQ(datei.substr(12, 3), std::string("\x02\x03"
+                                               "E",
+                                               3));
     EXPECT_EQ(static_cast<std::uint8_t>(datei[12 + 174]), 255);
     EXPECT_EQ(LeseLE<std::int32_t>(datei.data() + 12 + 175), 9);
     EXPECT_EQ(datei.substr(12 + 179, 9), "Heizung\r\n");
@@ -119,8 +122,8 @@ TEST_F(ProjektdateienTest, SignalTextsFileHasNineSections)
     SchreibeSignaltexte(ed, ordner / "t.desc");
     const auto zeilen = LiesZeilen(ordner / "t.desc");
     EXPECT_EQ(zeilen.size(), 11049u);
-    EXPECT_EQ(zeilen[256], "--");            // end of E
-    EXPECT_EQ(zeilen[257 * 3 + 32], "--");   // end of S, behind E, F and I
+    EXPECT_EQ(zeilen[256], "--");          // end of E
+    EXPECT_EQ(zeilen[257 * 3 + 32], "--"); // end of S, behind E, F and I
 }
 
 TEST_F(ProjektdateienTest, ReadingSignalTexts)
@@ -172,7 +175,8 @@ TEST_F(ProjektdateienTest, BrokenProjectFilesEndTheReading)
         {"only the version", version},
         {"loop 201", version + std::string("\xC9\x00\x00\x00", 4) + ende},
         {"cut inside the block", version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00", 8)},
-        {"column 15", version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00\x0F\x00", 10) + std::string(172, '*')},
+        {"column 15",
+         version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00\x0F\x00", 10) + std::string(172, '*')},
         {"description longer than the file",
          version + std::string("\x01\x00\x00\x00\x0A\x00\x00\x00\xFF\xFF\xFF\xFF\x7F", 13)},
     };

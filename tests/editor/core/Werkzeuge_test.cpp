@@ -45,15 +45,12 @@ TEST(Werkzeuge, ChoosingAToolResetsTheEditingStates)
         int verbNachher, bereichNachher;
     };
     const Fall faelle[] = {
-        {1, 2, 1, 3, 0},  // a rubber band is cancelled, a first corner dropped
-        {1, 1, 2, 1, 0},  // a chosen source without band stays
-        {1, 4, 0, 4, 0},
-        {24, 2, 1, 3, 0}, // the connect button cancels a band ...
-        {24, 1, 0, 0, 0}, // ... and resets every other state
-        {24, 10, 0, 0, 0},
-        {39, 2, 1, 3, 1}, // "F" keeps a started area selection
-        {39, 0, 2, 0, 2},
-        {33, 0, 1, 0, 0},
+        {1, 2, 1, 3, 0},                     // a rubber band is cancelled, a first corner dropped
+        {1, 1, 2, 1, 0},                     // a chosen source without band stays
+        {1, 4, 0, 4, 0},   {24, 2, 1, 3, 0}, // the connect button cancels a band ...
+        {24, 1, 0, 0, 0},                    // ... and resets every other state
+        {24, 10, 0, 0, 0}, {39, 2, 1, 3, 1}, // "F" keeps a started area selection
+        {39, 0, 2, 0, 2},  {33, 0, 1, 0, 0},
     };
     TTempOrdner ordner;
     TEditor ed(ordner.Pfad());

@@ -37,7 +37,11 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
     int drahtZellen = 0;
     for (int x = 0; x < 75; ++x) {
         for (int y = 0; y < 75; ++y) {
-            drahtZellen += editor.RoutingGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].Zustand == TZustand::Wire ? 1 : 0;
+            drahtZellen +=
+                editor.RoutingGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].Zustand ==
+                        TZustand::Wire
+                    ? 1
+                    : 0;
         }
     }
     EXPECT_GT(drahtZellen, 10);

@@ -49,11 +49,7 @@ protected:
     }
 
     TCell& Setze(int c, int r, char typ) { return test::Setze(editor->QVR, Kreis, c, r, typ); }
-    template <ModulRecord T>
-    void Param(TCell& zelle, const T& modul)
-    {
-        SchreibeModul(zelle.Param, modul);
-    }
+    template <ModulRecord T> void Param(TCell& zelle, const T& modul) { SchreibeModul(zelle.Param, modul); }
 
     // Every editing operation ends like this.
     void Zeichne()
@@ -176,7 +172,7 @@ TEST_F(Form1ZeichnenTest, TilesComeFromTheRoutingGridAlone)
         {30, 30, {TZustand::Wire, 1, 1, 130, 130}, "v12.bmp"}, // analog across, digital down
         {40, 40, {TZustand::Wire, 1, 1, 2, 2}, "rv12.bmp"},    // two analog wires
         {44, 10, {TZustand::Wire, 0, 131, 0, 131}, "v4.bmp"},
-        {74, 74, {TZustand::Wire, 3, 0, 0, 3}, "rv3.bmp"},     // the last routing cell
+        {74, 74, {TZustand::Wire, 3, 0, 0, 3}, "rv3.bmp"}, // the last routing cell
         {50, 50, {TZustand::Frei, 1, 1, 0, 0}, nullptr},
         {60, 20, {TZustand::Modul, 1, 1, 0, 0}, nullptr},
     };
@@ -203,7 +199,7 @@ TEST_F(Form1ZeichnenTest, EveryCellOfAModuleWithAnErrorGetsARedFrame)
     for (int r = 4; r < 7; ++r) {
         editor->QVR.Zellen(Kreis, 3, r).Fehler = -10;
     }
-    Setze(8, 4, 'R'); // no error
+    Setze(8, 4, 'R');                               // no error
     editor->QVR.Zellen(Kreis, 10, 10).Fehler = -10; // an empty cell is never framed
     Zeichne();
 
@@ -298,7 +294,8 @@ TEST_F(Form1ZeichnenTest, LibraryLadenOnlyIntoAnEmptyLoop)
 TEST_F(Form1ZeichnenTest, RedrawShowsTheLoopsFieldsThroughTheirChangeHandlers)
 {
     editor->QVR.Abtastzeit(Kreis) = 250;
-    editor->QVR.Beschreibung(Kreis) = "Heizkreis\r\nS\xFC" "d";
+    editor->QVR.Beschreibung(Kreis) = "Heizkreis\r\nS\xFC"
+                                      "d";
     int zeitAenderungen = 0;
     QObject::connect(form->edZeit, &QLineEdit::textChanged, [&zeitAenderungen] { ++zeitAenderungen; });
     form->ZeichneAlles();

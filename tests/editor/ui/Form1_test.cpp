@@ -41,7 +41,8 @@ protected:
             const std::string endung = eintrag.path().extension().string();
             if (eintrag.is_directory() || endung == ".txt" || endung == ".hlp" || endung == ".bmp" ||
                 endung == ".jpg") {
-                fs::copy(eintrag.path(), ordner / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                fs::copy(eintrag.path(), ordner / name,
+                         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
             }
         }
     }
@@ -122,7 +123,8 @@ TEST_F(Form1Test, StartsIntoTheEmptyProject)
     Starte();
     EXPECT_TRUE(dialoge.Protokoll.empty()) << dialoge.Protokoll.front().toStdString();
     ErwarteLeerenZustand();
-    EXPECT_EQ(editor->ETexte[1], "Au\xDF" "entemperatur");
+    EXPECT_EQ(editor->ETexte[1], "Au\xDF"
+                                 "entemperatur");
     EXPECT_EQ(editor->FehlerText(-10), "Ausgangskanal doppelt belegt");
     EXPECT_EQ(editor->Design, "Standard");
     EXPECT_EQ(DesignMenue(), std::set<QString>{"Standard"});
@@ -178,13 +180,20 @@ TEST_F(Form1Test, EveryMenuItemIsThereAndOnlyTheWorkingOnesAreEnabled)
         bool aktiv;
     };
     const Item items[] = {
-        {f.Neu1, "Neu", true},           {f.LadenNeu, "Laden", true},
-        {f.SpeichernNeu, "Speichern", true}, {f.LibraryLaden, "Library laden", true},
-        {f.LibrarySpeichern, "Library speichern", true}, {f.Tabelle1, "Tabelle erzeugen", true},
-        {f.Einstellungen1, "Einstellungen", false}, {f.Ende1, "Ende", true},
-        {f.Projektdaten1, "Projektdaten", false}, {f.Querverweis, "Querverweis", false},
-        {f.Editor1, "Editor", false},    {f.Print, "Drucken ", false},
-        {f.Graphik1, "Graphik", false},  {f.About1, "About", true},
+        {f.Neu1, "Neu", true},
+        {f.LadenNeu, "Laden", true},
+        {f.SpeichernNeu, "Speichern", true},
+        {f.LibraryLaden, "Library laden", true},
+        {f.LibrarySpeichern, "Library speichern", true},
+        {f.Tabelle1, "Tabelle erzeugen", true},
+        {f.Einstellungen1, "Einstellungen", false},
+        {f.Ende1, "Ende", true},
+        {f.Projektdaten1, "Projektdaten", false},
+        {f.Querverweis, "Querverweis", false},
+        {f.Editor1, "Editor", false},
+        {f.Print, "Drucken ", false},
+        {f.Graphik1, "Graphik", false},
+        {f.About1, "About", true},
     };
     for (const auto& i : items) {
         ASSERT_NE(i.item, nullptr) << i.text;
@@ -198,8 +207,8 @@ TEST_F(Form1Test, MissingDataFileIsShownAndStartUpGoesOn)
     struct Fall
     {
         const char* datei;
-        char leer;     // the text table left empty
-        char geladen;  // a table loaded all the same
+        char leer;    // the text table left empty
+        char geladen; // a table loaded all the same
     };
     const Fall faelle[] = {
         {"Fehlertexte.txt", 0, 'E'}, {"ASignale.txt", 'A', 'V'}, {"ESignale.txt", 'E', 'I'},
@@ -213,7 +222,8 @@ TEST_F(Form1Test, MissingDataFileIsShownAndStartUpGoesOn)
         Starte();
 
         ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
-        EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei " + Datei(fall.datei) + " kann nicht geöffnet werden. "))
+        EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei " + Datei(fall.datei) +
+                                                            " kann nicht geöffnet werden. "))
             << dialoge.Fehlermeldungen()[0].toStdString();
         ErwarteLeerenZustand();
         EXPECT_EQ(DesignMenue(), std::set<QString>{"Standard"});
@@ -287,7 +297,7 @@ TEST_F(Form1Test, EndingAsksOnceWhileModified)
         int fragen;
     };
     const Fall faelle[] = {
-        {true, true, false, 1}, {true, true, true, 1}, {false, true, false, 1},
+        {true, true, false, 1}, {true, true, true, 1},  {false, true, false, 1},
         {false, true, true, 1}, {true, false, true, 0}, {false, false, true, 0},
     };
     for (const auto& fall : faelle) {
@@ -317,8 +327,8 @@ TEST_F(Form1Test, ThirtySixToolButtonsOnTwoBars)
     int links = 0;
     int letztesX = -1;
     int letztesY = -1;
-    for (const int nummer : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                             24, 25, 26, 27, 30, 31, 32, 33, 35, 36, 38, 39, 28}) {
+    for (const int nummer : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                             19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31, 32, 33, 35, 36, 38, 39, 28}) {
         QToolButton* knopf = f.ToolButton[static_cast<std::size_t>(nummer)];
         ASSERT_NE(knopf, nullptr) << nummer;
         EXPECT_EQ(knopf->size(), QSize(39, 38)) << nummer;
@@ -347,7 +357,8 @@ TEST_F(Form1Test, ChoosingAToolShowsItsHelpAndMarksItsButton)
     TForm1& f = Starte();
     const auto nurMarkiert = [&f](int nummer) {
         for (std::size_t i = 0; i < f.ToolButton.size(); ++i) {
-            if (f.ToolButton[i] != nullptr && f.ToolButton[i]->isChecked() != (static_cast<int>(i) == nummer)) {
+            if (f.ToolButton[i] != nullptr &&
+                f.ToolButton[i]->isChecked() != (static_cast<int>(i) == nummer)) {
                 return false;
             }
         }
@@ -383,7 +394,8 @@ TEST_F(Form1Test, MissingHelpFileKeepsTheMarks)
 
     f.ToolButton[9]->click();
     ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
-    EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei " + Datei("modB.hlp") + " kann nicht geöffnet werden."));
+    EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei " + Datei("modB.hlp") +
+                                                        " kann nicht geöffnet werden."));
     EXPECT_EQ(editor->Werkzeug, 'B');
     EXPECT_TRUE(f.HelpMemo->toPlainText().isEmpty());
     EXPECT_TRUE(f.ToolButton[2]->isChecked());
