@@ -1,10 +1,13 @@
 #include "ModulInfo.h"
 
+#include "Datei.h"
 #include "Module.h"
+#include "Zustaende.h"
 #include "typen.h"
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 namespace qvr {
 namespace {
@@ -61,6 +64,94 @@ constexpr TPinInfo PinsZ[] = {QVR_PIN(TZModul, In, 1, XE), QVR_PIN(TZModul, Out,
 
 #undef QVR_PIN
 
+template <class F> constexpr TFeldArt FeldArt()
+{
+    if constexpr (std::is_same_v<F, double>) {
+        return TFeldArt::Double;
+    } else if constexpr (std::is_same_v<F, std::int32_t>) {
+        return TFeldArt::Int32;
+    } else if constexpr (std::is_same_v<F, std::uint32_t>) {
+        return TFeldArt::UInt32;
+    } else {
+        static_assert(std::is_same_v<F, std::uint8_t>, "a default is written to a number field");
+        return TFeldArt::UInt8;
+    }
+}
+
+// A default of record T, its offset and its kind taken from the record itself.
+#define QVR_VORGABE(T, feld, wert)                                                                           \
+    TVorgabe                                                                                                 \
+    {                                                                                                        \
+#feld, static_cast < int>(offsetof(T, feld)), FeldArt < decltype(T::feld)>(), wert                   \
+    }
+
+constexpr TVorgabe VorgabenA[] = {QVR_VORGABE(TAModul, Nummer, 1), QVR_VORGABE(TAModul, Skalierung, 1.0),
+                                  QVR_VORGABE(TAModul, Offset, 0.0)};
+constexpr TVorgabe VorgabenB[] = {QVR_VORGABE(TBModul, Funktion, 0), QVR_VORGABE(TBModul, Skalierung, 1.0)};
+constexpr TVorgabe VorgabenC[] = {
+    QVR_VORGABE(TCModul, StartX1, -200.0), QVR_VORGABE(TCModul, StartY1, -200.0),
+    QVR_VORGABE(TCModul, EndeX1, -100.0),  QVR_VORGABE(TCModul, EndeY1, -100.0),
+    QVR_VORGABE(TCModul, StartX2, -100.0), QVR_VORGABE(TCModul, StartY2, -100.0),
+    QVR_VORGABE(TCModul, EndeX2, 100.0),   QVR_VORGABE(TCModul, EndeY2, 100.0),
+    QVR_VORGABE(TCModul, StartX3, 100.0),  QVR_VORGABE(TCModul, StartY3, 100.0),
+    QVR_VORGABE(TCModul, EndeX3, 200.0),   QVR_VORGABE(TCModul, EndeY3, 200.0)};
+constexpr TVorgabe VorgabenD[] = {QVR_VORGABE(TDModul, Funktion, 0), QVR_VORGABE(TDModul, Anzahl, 2),
+                                  QVR_VORGABE(TDModul, Abtastzeit, 60)};
+constexpr TVorgabe VorgabenE[] = {QVR_VORGABE(TEModul, Nummer, 1), QVR_VORGABE(TEModul, Skalierung, 1.0),
+                                  QVR_VORGABE(TEModul, Offset, 0.0)};
+// The value of a new constant is the shared value of F 1, which BereiteFModulVor gives it.
+constexpr TVorgabe VorgabenF[] = {QVR_VORGABE(TFModul, Nummer, 1)};
+constexpr TVorgabe VorgabenG[] = {QVR_VORGABE(TGModul, Untergrenze, -100.0),
+                                  QVR_VORGABE(TGModul, Obergrenze, 100.0)};
+constexpr TVorgabe VorgabenH[] = {QVR_VORGABE(THModul, Nummer, 1)};
+constexpr TVorgabe VorgabenI[] = {QVR_VORGABE(TIModul, Nummer, 1), QVR_VORGABE(TIModul, Invers, 0)};
+constexpr TVorgabe VorgabenJ[] = {QVR_VORGABE(TJModul, Funktion, 0), QVR_VORGABE(TJModul, Laufzeit, 100),
+                                  QVR_VORGABE(TJModul, MaxDiff, 10.0),
+                                  // Negative: the damper starts without a sampling time of its own.
+                                  QVR_VORGABE(TJModul, Abtastzeit, -10.0)};
+constexpr TVorgabe VorgabenK[] = {QVR_VORGABE(TKModul, X1, -200.0), QVR_VORGABE(TKModul, Y1, -200.0),
+                                  QVR_VORGABE(TKModul, X2, -100.0), QVR_VORGABE(TKModul, Y2, -100.0),
+                                  QVR_VORGABE(TKModul, X3, 0.0),    QVR_VORGABE(TKModul, Y3, 0.0),
+                                  QVR_VORGABE(TKModul, X4, 100.0),  QVR_VORGABE(TKModul, Y4, 100.0),
+                                  QVR_VORGABE(TKModul, X5, 200.0),  QVR_VORGABE(TKModul, Y5, 200.0)};
+constexpr TVorgabe VorgabenL[] = {QVR_VORGABE(TLModul, Funktion, 0), QVR_VORGABE(TLModul, Invers, 0)};
+constexpr TVorgabe VorgabenM[] = {QVR_VORGABE(TMModul, Nummer, 1), QVR_VORGABE(TMModul, Invers, 0)};
+constexpr TVorgabe VorgabenN[] = {QVR_VORGABE(TNModul, Punkt1, 20.0), QVR_VORGABE(TNModul, Punkt2, 40.0),
+                                  QVR_VORGABE(TNModul, Punkt3, 60.0), QVR_VORGABE(TNModul, Punkt4, 80.0),
+                                  QVR_VORGABE(TNModul, Hysterese, 2.0)};
+constexpr TVorgabe VorgabenOU[] = {QVR_VORGABE(TOderUndModul, Invers, 0)};
+constexpr TVorgabe VorgabenP[] = {QVR_VORGABE(TPModul, Invers, 0), QVR_VORGABE(TPModul, Dauer, 0)};
+constexpr TVorgabe VorgabenQ[] = {QVR_VORGABE(TQModul, Nummer, 1), QVR_VORGABE(TQModul, Invers, 0)};
+constexpr TVorgabe VorgabenR[] = {
+    QVR_VORGABE(TRModul, PBand, 10.0), QVR_VORGABE(TRModul, Nachstellzeit, 200.0),
+    QVR_VORGABE(TRModul, Vorhaltezeit, 50.0), QVR_VORGABE(TRModul, Verstaerkung, 1.0)};
+constexpr TVorgabe VorgabenS[] = {QVR_VORGABE(TSModul, Kanal, 1), QVR_VORGABE(TSModul, Invers, 0)};
+constexpr TVorgabe VorgabenT[] = {QVR_VORGABE(TTModul, Funktion, 0), QVR_VORGABE(TTModul, Invers, 0),
+                                  QVR_VORGABE(TTModul, Parameter1, 100),
+                                  QVR_VORGABE(TTModul, Parameter2, 100)};
+constexpr TVorgabe VorgabenV[] = {QVR_VORGABE(TVModul, Nummer, 1), QVR_VORGABE(TVModul, Skalierung, 1.0),
+                                  QVR_VORGABE(TVModul, Offset, 0.0)};
+constexpr TVorgabe VorgabenW[] = {
+    QVR_VORGABE(TWModul, Kanal, 1),
+    QVR_VORGABE(TWModul, HeizfaktorEin, 5.0),
+    QVR_VORGABE(TWModul, KuehlfaktorEin, 0.0),
+    QVR_VORGABE(TWModul, HeizfaktorAus, 100.0),
+    QVR_VORGABE(TWModul, KuehlfaktorAus, 0.0),
+    QVR_VORGABE(TWModul, Wichtung, 10.0),
+    QVR_VORGABE(TWModul, MinEinzeit, 20),
+    QVR_VORGABE(TWModul, MinAuszeit, 20),
+    QVR_VORGABE(TWModul, MaxOptZeit, 240),
+    QVR_VORGABE(TWModul, AuslegungMin, -10.0),
+    QVR_VORGABE(TWModul, AuslegungMax, 30.0),
+    QVR_VORGABE(TWModul, Komfort, 2.0),
+};
+constexpr TVorgabe VorgabenX[] = {QVR_VORGABE(TXModul, Invers, 0)};
+// Y has nothing but pins.
+constexpr TVorgabe VorgabenZ[] = {QVR_VORGABE(TZModul, Invers, 0), QVR_VORGABE(TZModul, Einschaltpunkt, 55.0),
+                                  QVR_VORGABE(TZModul, Ausschaltpunkt, 45.0)};
+
+#undef QVR_VORGABE
+
 // The placement classes of the grid: height and the columns the head cell may take.
 struct TKlasse
 {
@@ -77,56 +168,173 @@ constexpr TKlasse Klasse5{5, 3, 1, AnzahlSpalten - 2};
 constexpr TKlasse Klasse6{6, 4, 1, AnzahlSpalten - 2};
 constexpr TKlasse Klasse7{7, 5, 1, AnzahlSpalten - 2};
 
-// Letters without state pass their state size as 0 and get no Speicher offset.
-template <class T>
-constexpr TModulInfo Info(const TKlasse& klasse, std::span<const TPinInfo> pins, int zustand = 0,
-                          int speicherOffset = -1, bool nurMitAusgang = false)
+// What a row says of its letter; sizes and the place of `Speicher` come from the record and the
+// state block themselves.
+struct TZeile
 {
-    return {T::Typ,
-            T::Nutzlast,
-            ModulKopfGroesse + T::Nutzlast,
-            zustand,
-            speicherOffset,
-            klasse.Hoehe,
-            klasse.Nummer,
-            klasse.ErsteSpalte,
-            klasse.LetzteSpalte,
-            nurMitAusgang,
-            pins};
-}
-
-#define QVR_SPEICHER(T) static_cast<int>(offsetof(T, Speicher))
-
-constexpr std::array<TModulInfo, 26> Tabelle = {
-    Info<TAModul>(Klasse2, PinsA),
-    Info<TBModul>(Klasse4, PinsB),
-    Info<TCModul>(Klasse5, PinsC),
-    Info<TDModul>(Klasse3, PinsD, 416, QVR_SPEICHER(TDModul)),
-    Info<TEModul>(Klasse1, PinsE),
-    Info<TFModul>(Klasse1, PinsF),
-    Info<TGModul>(Klasse3, PinsG),
-    Info<THModul>(Klasse2, PinsH),
-    Info<TIModul>(Klasse1, PinsI, 0, -1, true),
-    Info<TJModul>(Klasse7, PinsJ, 16, QVR_SPEICHER(TJModul)),
-    Info<TKModul>(Klasse3, PinsK),
-    Info<TLModul>(Klasse4, PinsL),
-    Info<TMModul>(Klasse2, PinsM),
-    Info<TNModul>(Klasse6, PinsN, 4, QVR_SPEICHER(TNModul)),
-    Info<TOModul>(Klasse5, PinsOU, 0, -1, true),
-    Info<TPModul>(Klasse3, PinsP, 8, QVR_SPEICHER(TPModul)),
-    Info<TQModul>(Klasse2, PinsQ),
-    Info<TRModul>(Klasse5, PinsR, 32, QVR_SPEICHER(TRModul)),
-    Info<TSModul>(Klasse1, PinsS),
-    Info<TTModul>(Klasse3, PinsT, 8, QVR_SPEICHER(TTModul)),
-    Info<TUModul>(Klasse5, PinsOU, 0, -1, true),
-    Info<TVModul>(Klasse1, PinsV),
-    Info<TWModul>(Klasse7, PinsW, 72, QVR_SPEICHER(TWModul)),
-    Info<TXModul>(Klasse4, PinsX, 0, -1, true),
-    Info<TYModul>(Klasse5, PinsY),
-    Info<TZModul>(Klasse3, PinsZ, 4, QVR_SPEICHER(TZModul)),
+    TKlasse Klasse;
+    std::span<const TPinInfo> Pins;
+    std::string_view Titel;
+    std::string_view Name = {};
+    std::span<const TVorgabe> Vorgaben = {};
+    bool SignalModul = false;
+    bool Querverweis = false;
+    bool NurMitAusgang = false;
 };
 
-#undef QVR_SPEICHER
+// A stateless letter has no state block (Z = void) and no `Speicher` field; a stateful one has
+// both, and its state size is the size of the block the runtime keeps.
+template <class T, class Z = void> constexpr TModulInfo Info(const TZeile& zeile)
+{
+    constexpr bool mitSpeicher = requires
+    {
+        &T::Speicher;
+    };
+    static_assert(mitSpeicher == !std::is_void_v<Z>,
+                  "a letter has a Speicher field exactly when it has state");
+    int zustand = 0;
+    int speicherOffset = -1;
+    if constexpr (!std::is_void_v<Z>) {
+        static_assert(sizeof(Z) % 4 == 0, "the state area counts Int32 units");
+        zustand = static_cast<int>(sizeof(Z));
+        speicherOffset = static_cast<int>(offsetof(T, Speicher));
+    }
+    return {.Typ = T::Typ,
+            .Nutzlast = T::Nutzlast,
+            .Eintrag = ModulKopfGroesse + T::Nutzlast,
+            .Zustand = zustand,
+            .SpeicherOffset = speicherOffset,
+            .Hoehe = zeile.Klasse.Hoehe,
+            .Klasse = zeile.Klasse.Nummer,
+            .ErsteSpalte = zeile.Klasse.ErsteSpalte,
+            .LetzteSpalte = zeile.Klasse.LetzteSpalte,
+            .NurMitAusgang = zeile.NurMitAusgang,
+            .SignalModul = zeile.SignalModul,
+            .Querverweis = zeile.Querverweis,
+            .Pins = zeile.Pins,
+            .Name = zeile.Name,
+            .Titel = zeile.Titel,
+            .Vorgaben = zeile.Vorgaben};
+}
+
+constexpr std::array<TModulInfo, 26> Tabelle = {
+    Info<TAModul>({.Klasse = Klasse2,
+                   .Pins = PinsA,
+                   .Titel = "analoger Ausgang",
+                   .Vorgaben = VorgabenA,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TBModul>({.Klasse = Klasse4,
+                   .Pins = PinsB,
+                   .Titel = "Berechnung",
+                   .Name = "Berechnung",
+                   .Vorgaben = VorgabenB}),
+    Info<TCModul>(
+        {.Klasse = Klasse5, .Pins = PinsC, .Titel = "Cascade", .Name = "Cascade", .Vorgaben = VorgabenC}),
+    Info<TDModul, TDZustand>({.Klasse = Klasse3,
+                              .Pins = PinsD,
+                              .Titel = "Mittelwert",
+                              .Name = "Durchschnitt",
+                              .Vorgaben = VorgabenD}),
+    Info<TEModul>({.Klasse = Klasse1,
+                   .Pins = PinsE,
+                   .Titel = "analoger Eingang",
+                   .Vorgaben = VorgabenE,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TFModul>({.Klasse = Klasse1,
+                   .Pins = PinsF,
+                   .Titel = "Konstante",
+                   .Vorgaben = VorgabenF,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TGModul>({.Klasse = Klasse3,
+                   .Pins = PinsG,
+                   .Titel = "Grenzwert",
+                   .Name = "Begrenzung",
+                   .Vorgaben = VorgabenG}),
+    Info<THModul>({.Klasse = Klasse2,
+                   .Pins = PinsH,
+                   .Titel = "Hilfssignal",
+                   .Vorgaben = VorgabenH,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TIModul>({.Klasse = Klasse1,
+                   .Pins = PinsI,
+                   .Titel = "digitaler Eingang",
+                   .Vorgaben = VorgabenI,
+                   .SignalModul = true,
+                   .Querverweis = true,
+                   .NurMitAusgang = true}),
+    Info<TJModul, TJZustand>({.Klasse = Klasse7,
+                              .Pins = PinsJ,
+                              .Titel = "Zähler/Klappe",
+                              .Name = "Zähler/Klappe",
+                              .Vorgaben = VorgabenJ}),
+    Info<TKModul>(
+        {.Klasse = Klasse3, .Pins = PinsK, .Titel = "Kennlinie", .Name = "Kennlinie", .Vorgaben = VorgabenK}),
+    Info<TLModul>(
+        {.Klasse = Klasse4, .Pins = PinsL, .Titel = "Vergleich", .Name = "Vergleich", .Vorgaben = VorgabenL}),
+    Info<TMModul>({.Klasse = Klasse2,
+                   .Pins = PinsM,
+                   .Titel = "digitaler Merker",
+                   .Vorgaben = VorgabenM,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TNModul, TNZustand>({.Klasse = Klasse6,
+                              .Pins = PinsN,
+                              .Titel = "Nockenschaltwerk",
+                              .Name = "Grenzwerte",
+                              .Vorgaben = VorgabenN}),
+    Info<TOModul>({.Klasse = Klasse5,
+                   .Pins = PinsOU,
+                   .Titel = "logisches Oder",
+                   .Name = "Oder",
+                   .Vorgaben = VorgabenOU,
+                   .NurMitAusgang = true}),
+    Info<TPModul, TPZustand>(
+        {.Klasse = Klasse3, .Pins = PinsP, .Titel = "Puls", .Name = "Puls", .Vorgaben = VorgabenP}),
+    Info<TQModul>({.Klasse = Klasse2,
+                   .Pins = PinsQ,
+                   .Titel = "digitaler Ausgang",
+                   .Vorgaben = VorgabenQ,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TRModul, TRZustand>(
+        {.Klasse = Klasse5, .Pins = PinsR, .Titel = "PID Regler", .Name = "Regler", .Vorgaben = VorgabenR}),
+    // A time switch has no cross references; its name stands in for a channel without a text.
+    Info<TSModul>({.Klasse = Klasse1,
+                   .Pins = PinsS,
+                   .Titel = "Schaltsignal",
+                   .Name = "Schaltuhr",
+                   .Vorgaben = VorgabenS,
+                   .SignalModul = true}),
+    Info<TTModul, TTZustand>(
+        {.Klasse = Klasse3, .Pins = PinsT, .Titel = "Timer", .Name = "Timer", .Vorgaben = VorgabenT}),
+    Info<TUModul>({.Klasse = Klasse5,
+                   .Pins = PinsOU,
+                   .Titel = "logisches Und",
+                   .Name = "Und",
+                   .Vorgaben = VorgabenOU,
+                   .NurMitAusgang = true}),
+    Info<TVModul>({.Klasse = Klasse1,
+                   .Pins = PinsV,
+                   .Titel = "Variable",
+                   .Vorgaben = VorgabenV,
+                   .SignalModul = true,
+                   .Querverweis = true}),
+    Info<TWModul, TWZustand>(
+        {.Klasse = Klasse7, .Pins = PinsW, .Titel = "Restwärme", .Name = "Restwärme", .Vorgaben = VorgabenW}),
+    Info<TXModul>({.Klasse = Klasse4,
+                   .Pins = PinsX,
+                   .Titel = "exclusiv Oder",
+                   .Name = "Exclusiv Oder",
+                   .Vorgaben = VorgabenX,
+                   .NurMitAusgang = true}),
+    Info<TYModul>({.Klasse = Klasse5, .Pins = PinsY, .Titel = "Auswahl", .Name = "Umschalter"}),
+    Info<TZModul, TZZustand>(
+        {.Klasse = Klasse3, .Pins = PinsZ, .Titel = "Zweipunkt", .Name = "Zweipunkt", .Vorgaben = VorgabenZ}),
+};
 
 constexpr bool TabelleNachBuchstaben()
 {
@@ -150,6 +358,28 @@ constexpr bool HoehenBegrenzt()
 }
 static_assert(HoehenBegrenzt(), "a module covers 1 to GroessteModulHoehe cells");
 
+// Every default lies inside its record and is a value its field can hold exactly.
+constexpr bool VorgabenPassen()
+{
+    for (const TModulInfo& info : Tabelle) {
+        for (const TVorgabe& v : info.Vorgaben) {
+            const int breite = v.Art == TFeldArt::Double ? 8 : v.Art == TFeldArt::UInt8 ? 1 : 4;
+            if (v.Offset < 0 || v.Offset + breite > info.Nutzlast) {
+                return false;
+            }
+            if (v.Art != TFeldArt::Double &&
+                v.Wert != static_cast<double>(static_cast<std::int64_t>(v.Wert))) {
+                return false;
+            }
+            if ((v.Art == TFeldArt::UInt8 || v.Art == TFeldArt::UInt32) && v.Wert < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(VorgabenPassen(), "a default is written inside its record");
+
 } // namespace
 
 int TModulInfo::LetzteZeile() const
@@ -167,12 +397,52 @@ const TPinInfo* TModulInfo::Pin(int zelle, TWireFeld feld) const
     return nullptr;
 }
 
+bool TModulInfo::HatEingang() const
+{
+    for (const TPinInfo& pin : Pins) {
+        if (IstEingang(pin.Feld)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TModulInfo::SchreibeVorgaben(std::uint8_t* param) const
+{
+    for (const TVorgabe& v : Vorgaben) {
+        std::uint8_t* feld = param + v.Offset;
+        switch (v.Art) {
+        case TFeldArt::Int32:
+            SchreibeLE(feld, static_cast<std::int32_t>(v.Wert));
+            break;
+        case TFeldArt::UInt32:
+            SchreibeLE(feld, static_cast<std::uint32_t>(v.Wert));
+            break;
+        case TFeldArt::UInt8:
+            *feld = static_cast<std::uint8_t>(v.Wert);
+            break;
+        case TFeldArt::Double:
+            SchreibeLE(feld, v.Wert);
+            break;
+        }
+    }
+    for (const TPinInfo& pin : Pins) {
+        SchreibeLE(param + pin.Offset, std::int32_t{0});
+    }
+}
+
 const TModulInfo* ModulInfo(char typ)
 {
     if (!IstModulBuchstabe(typ)) {
         return nullptr;
     }
     return &Tabelle[static_cast<std::size_t>(typ - 'A')];
+}
+
+bool IstSignalModul(char typ)
+{
+    const TModulInfo* info = ModulInfo(typ);
+    return info != nullptr && info->SignalModul;
 }
 
 } // namespace qvr

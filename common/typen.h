@@ -202,25 +202,6 @@ constexpr int SignalAnzahl(TSignalArt art)
     return 0;
 }
 
-// Modules that stand for one signal of the kind with the same letter.
-constexpr bool IstSignalModul(char typ)
-{
-    switch (typ) {
-    case 'E':
-    case 'F':
-    case 'I':
-    case 'S':
-    case 'A':
-    case 'Q':
-    case 'V':
-    case 'H':
-    case 'M':
-        return true;
-    default:
-        return false;
-    }
-}
-
 constexpr bool IstModulBuchstabe(char typ)
 {
     return typ >= 'A' && typ <= 'Z';

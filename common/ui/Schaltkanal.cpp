@@ -2,6 +2,8 @@
 
 #include "Dialoge.h"
 #include "Fehler.h"
+#include "ModulInfo.h"
+#include "Module.h"
 #include "QtText.h"
 #include "UnitS.h"
 #include "UnitSP.h"
@@ -32,7 +34,8 @@ bool GueltigerKanal(int kanal)
 TSchaltkanalDialog::TSchaltkanalDialog(TDialoge& dialoge, TFormSP& formSP, QWidget* parent)
     : QDialog(parent), dialoge_(dialoge), formSP_(formSP)
 {
-    setWindowTitle("Schaltsignal");
+    // The time switch's own dialog, also where the runtime edits its time program.
+    setWindowTitle(QString::fromUtf8(ModulInfo(TSModul::Typ)->Titel));
 
     spNummer = new QSpinBox(this);
     spNummer->setToolTip("Signalnummer");

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Datei.h"
 #include "Editor.h"
+#include "ModulInfo.h"
 #include "Module.h"
 #include "Zahlen.h"
 #include "typen.h"
@@ -113,24 +114,6 @@ std::string RZeilen(const TRModul& m)
                    {verstaerkung.c_str(), Zahl(m.Verstaerkung)}});
 }
 
-// Signal modules whose cross references the tooltip lists (the time switch S has none).
-bool HatQuerverweis(char typ)
-{
-    switch (typ) {
-    case 'A':
-    case 'E':
-    case 'F':
-    case 'H':
-    case 'I':
-    case 'M':
-    case 'Q':
-    case 'V':
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The signal number of a signal module: the first Int32 of its record.
 std::int32_t Signalnummer(const TCell& zelle)
 {
@@ -236,7 +219,8 @@ std::string GridHinweis(const TEditor& ed, int spalte, int zeile)
             text = ParameterZeilen(zelle);
         }
         std::string querverweis;
-        if (ed.TipQuerverweis && HatQuerverweis(zelle.Typ)) {
+        const TModulInfo* info = ModulInfo(zelle.Typ);
+        if (ed.TipQuerverweis && info != nullptr && info->Querverweis) {
             const long long nummer = Betrag(Signalnummer(zelle));
             // No signal has a number beyond the Int32 range.
             if (nummer <= std::numeric_limits<std::int32_t>::max()) {

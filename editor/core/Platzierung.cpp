@@ -66,259 +66,24 @@ template <ModulRecord T> T& P(TCell& zelle)
     return ModulSicht<T>(zelle.Param);
 }
 
-// Every pin field of the letter's record := 0 (not connected).
-void LoeschePins(TCell& zelle)
+// Signal modules always take the text of signal 1 of their kind, or their letter's name when
+// that text is empty; the others get their name only while the cell has no description.
+void SchreibeBeschreibung(TEditor& ed, TCell& zelle, const TModulInfo& info)
 {
-    const TModulInfo* info = ModulInfo(zelle.Typ);
-    if (info == nullptr) {
-        return;
-    }
-    constexpr std::int32_t offen = 0;
-    for (const TPinInfo& pin : info->Pins) {
-        std::memcpy(zelle.Param + pin.Offset, &offen, sizeof(offen));
-    }
-}
-
-// The name a module of the letter starts with, UTF-8; empty for the signal modules, which
-// take their signal's text.
-const char* ModulName(char typ)
-{
-    switch (typ) {
-    case 'B':
-        return "Berechnung";
-    case 'C':
-        return "Cascade";
-    case 'D':
-        return "Durchschnitt";
-    case 'G':
-        return "Begrenzung";
-    case 'J':
-        return "Zähler/Klappe";
-    case 'K':
-        return "Kennlinie";
-    case 'L':
-        return "Vergleich";
-    case 'N':
-        return "Grenzwerte";
-    case 'O':
-        return "Oder";
-    case 'P':
-        return "Puls";
-    case 'R':
-        return "Regler";
-    case 'T':
-        return "Timer";
-    case 'U':
-        return "Und";
-    case 'W':
-        return "Restwärme";
-    case 'X':
-        return "Exclusiv Oder";
-    case 'Y':
-        return "Umschalter";
-    case 'Z':
-        return "Zweipunkt";
-    default:
-        return "";
-    }
-}
-
-void SchreibeBeschreibung(TEditor& ed, TCell& zelle)
-{
-    if (IstSignalModul(zelle.Typ)) {
-        std::string text = (*ed.TextTabelle(zelle.Typ))[1];
-        if (zelle.Typ == 'S' && text.empty()) {
-            text = Utf8NachCp1252("Schaltuhr");
-        }
-        zelle.Beschreibung.Setze(text);
+    const std::string name = Utf8NachCp1252(info.Name);
+    if (info.SignalModul) {
+        const std::string text = (*ed.TextTabelle(zelle.Typ))[1];
+        zelle.Beschreibung.Setze(text.empty() ? name : text);
     } else if (zelle.Beschreibung.Leer()) {
-        zelle.Beschreibung.Setze(Utf8NachCp1252(ModulName(zelle.Typ)));
+        zelle.Beschreibung.Setze(name);
     }
 }
 
-// The named fields of a new module's record; the others (reserved bytes, Speicher) keep what
-// the cell held.
-void SchreibeFelder(TCell& z)
+// The defaults of the letter's row and its description.
+void SchreibeNeuesModul(TEditor& ed, TCell& zelle, const TModulInfo& info)
 {
-    switch (z.Typ) {
-    case 'A': {
-        auto& p = P<TAModul>(z);
-        p.Nummer = 1;
-        p.Skalierung = 1.0;
-        p.Offset = 0.0;
-        break;
-    }
-    case 'B': {
-        auto& p = P<TBModul>(z);
-        p.Funktion = 0;
-        p.Skalierung = 1.0;
-        break;
-    }
-    case 'C': {
-        auto& p = P<TCModul>(z);
-        p.StartX1 = -200.0;
-        p.StartY1 = -200.0;
-        p.EndeX1 = -100.0;
-        p.EndeY1 = -100.0;
-        p.StartX2 = -100.0;
-        p.StartY2 = -100.0;
-        p.EndeX2 = 100.0;
-        p.EndeY2 = 100.0;
-        p.StartX3 = 100.0;
-        p.StartY3 = 100.0;
-        p.EndeX3 = 200.0;
-        p.EndeY3 = 200.0;
-        break;
-    }
-    case 'D': {
-        auto& p = P<TDModul>(z);
-        p.Funktion = 0;
-        p.Anzahl = 2;
-        p.Abtastzeit = 60;
-        break;
-    }
-    case 'E': {
-        auto& p = P<TEModul>(z);
-        p.Nummer = 1;
-        p.Skalierung = 1.0;
-        p.Offset = 0.0;
-        break;
-    }
-    case 'G': {
-        auto& p = P<TGModul>(z);
-        p.Untergrenze = -100.0;
-        p.Obergrenze = 100.0;
-        break;
-    }
-    case 'H':
-        P<THModul>(z).Nummer = 1;
-        break;
-    case 'I': {
-        auto& p = P<TIModul>(z);
-        p.Nummer = 1;
-        p.Invers = 0;
-        break;
-    }
-    case 'J': {
-        auto& p = P<TJModul>(z);
-        p.Funktion = 0;
-        p.Laufzeit = 100;
-        p.MaxDiff = 10.0;
-        // Negative: the damper starts without a sampling time of its own.
-        p.Abtastzeit = -10.0;
-        break;
-    }
-    case 'K': {
-        auto& p = P<TKModul>(z);
-        p.X1 = -200.0;
-        p.Y1 = -200.0;
-        p.X2 = -100.0;
-        p.Y2 = -100.0;
-        p.X3 = 0.0;
-        p.Y3 = 0.0;
-        p.X4 = 100.0;
-        p.Y4 = 100.0;
-        p.X5 = 200.0;
-        p.Y5 = 200.0;
-        break;
-    }
-    case 'L': {
-        auto& p = P<TLModul>(z);
-        p.Funktion = 0;
-        p.Invers = 0;
-        break;
-    }
-    case 'M': {
-        auto& p = P<TMModul>(z);
-        p.Nummer = 1;
-        p.Invers = 0;
-        break;
-    }
-    case 'N': {
-        auto& p = P<TNModul>(z);
-        p.Punkt1 = 20.0;
-        p.Punkt2 = 40.0;
-        p.Punkt3 = 60.0;
-        p.Punkt4 = 80.0;
-        p.Hysterese = 2.0;
-        break;
-    }
-    case 'O':
-        P<TOModul>(z).Invers = 0;
-        break;
-    case 'P': {
-        auto& p = P<TPModul>(z);
-        p.Invers = 0;
-        p.Dauer = 0;
-        break;
-    }
-    case 'Q': {
-        auto& p = P<TQModul>(z);
-        p.Nummer = 1;
-        p.Invers = 0;
-        break;
-    }
-    case 'R': {
-        auto& p = P<TRModul>(z);
-        p.PBand = 10.0;
-        p.Nachstellzeit = 200.0;
-        p.Vorhaltezeit = 50.0;
-        p.Verstaerkung = 1.0;
-        break;
-    }
-    case 'S': {
-        auto& p = P<TSModul>(z);
-        p.Kanal = 1;
-        p.Invers = 0;
-        break;
-    }
-    case 'T': {
-        auto& p = P<TTModul>(z);
-        p.Funktion = 0;
-        p.Invers = 0;
-        p.Parameter1 = 100;
-        p.Parameter2 = 100;
-        break;
-    }
-    case 'U':
-        P<TUModul>(z).Invers = 0;
-        break;
-    case 'V': {
-        auto& p = P<TVModul>(z);
-        p.Nummer = 1;
-        p.Skalierung = 1.0;
-        p.Offset = 0.0;
-        break;
-    }
-    case 'W': {
-        auto& p = P<TWModul>(z);
-        p.Kanal = 1;
-        p.HeizfaktorEin = 5.0;
-        p.KuehlfaktorEin = 0.0;
-        p.HeizfaktorAus = 100.0;
-        p.KuehlfaktorAus = 0.0;
-        p.Wichtung = 10.0;
-        p.MinEinzeit = 20;
-        p.MinAuszeit = 20;
-        p.MaxOptZeit = 240;
-        p.AuslegungMin = -10.0;
-        p.AuslegungMax = 30.0;
-        p.Komfort = 2.0;
-        break;
-    }
-    case 'X':
-        P<TXModul>(z).Invers = 0;
-        break;
-    case 'Z': {
-        auto& p = P<TZModul>(z);
-        p.Invers = 0;
-        p.Einschaltpunkt = 55.0;
-        p.Ausschaltpunkt = 45.0;
-        break;
-    }
-    default:
-        break; // Y has nothing but pins; F goes through BereiteFModulVor
-    }
+    info.SchreibeVorgaben(zelle.Param);
+    SchreibeBeschreibung(ed, zelle, info);
 }
 
 } // namespace
@@ -430,27 +195,23 @@ void LoescheAusgangsWires(TEditor& ed, int spalte, int zeile)
 
 void SchreibeVorgaben(TEditor& ed, TCell& zelle)
 {
-    if (ModulInfo(zelle.Typ) == nullptr) {
+    const TModulInfo* info = ModulInfo(zelle.Typ);
+    if (info == nullptr) {
         return;
     }
-    if (zelle.Typ == 'F') {
+    if (zelle.Typ == TFModul::Typ) {
         BereiteFModulVor(ed, zelle, true);
         return;
     }
-    SchreibeFelder(zelle);
-    LoeschePins(zelle);
-    SchreibeBeschreibung(ed, zelle);
+    SchreibeNeuesModul(ed, zelle, *info);
 }
 
 void BereiteFModulVor(TEditor& ed, TCell& zelle, bool neu)
 {
-    auto& f = P<TFModul>(zelle);
     if (neu) {
-        zelle.Beschreibung.Setze(ed.FTexte[1]);
-        f.Nummer = 1;
-        f.Out = 0;
+        SchreibeNeuesModul(ed, zelle, *ModulInfo(TFModul::Typ));
     }
-    FestwertZuNummer(ed, f);
+    FestwertZuNummer(ed, P<TFModul>(zelle));
 }
 
 void UebernimmFModul(TEditor& ed, TCell& zelle)

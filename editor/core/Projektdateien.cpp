@@ -4,6 +4,7 @@
 #include "Dateien.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "ModulInfo.h"
 
 #include <cerrno>
 #include <cstdio>

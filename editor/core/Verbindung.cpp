@@ -2,6 +2,7 @@
 
 #include "Editor.h"
 #include "Kreisbild.h"
+#include "ModulInfo.h"
 #include "Modulklassen.h"
 #include "Modulzug.h"
 #include "Platzierung.h"
@@ -63,13 +64,6 @@ void WaehleQuelle(TEditor& ed, const TCell& zelle)
     ed.VerbStatus = verb::QuelleGewaehlt;
 }
 
-// Signal inputs never take a wire; a click on them, or beside every module, lets the user go
-// on looking for the target.
-bool NimmtKeinenDraht(char typ)
-{
-    return typ == 'E' || typ == 'F' || typ == 'I' || typ == 'S' || typ == 'V';
-}
-
 void WaehleZiel(TEditor& ed, const TCell& zelle)
 {
     ed.ZielSpalte = ed.AktSpalte;
@@ -77,7 +71,10 @@ void WaehleZiel(TEditor& ed, const TCell& zelle)
     ed.ZielX = RoutingZellenProZelle * ed.AktSpalte;
     ed.ZielY = RoutingZellenProZelle * ed.AktZeile + PinZeile;
 
-    if (zelle.IstLeer() || NimmtKeinenDraht(zelle.Typ)) {
+    // A module that takes no wire at all (the signal inputs E, F, I, S, V), or a click beside
+    // every module, lets the user go on looking for the target.
+    const TModulInfo* info = ModulInfo(zelle.Typ);
+    if (zelle.IstLeer() || info == nullptr || !info->HatEingang()) {
         return;
     }
     const TPinArt eingang = Eingang(zelle.Typ, zelle.Teil);

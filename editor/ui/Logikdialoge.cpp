@@ -7,7 +7,7 @@
 namespace qvr {
 
 TForm_L::TForm_L(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TFunktionsForm(ed, dialoge, 'L', "Vergleich", true, {}, parent)
+    : TFunktionsForm(ed, dialoge, 'L', true, {}, parent)
 {
     Inv = Schalter("Inv");
     Zeile("Invertierung", Inv);
@@ -28,8 +28,8 @@ void TForm_L::Speichere(TCell& kopf)
     SpeichereBeschreibung(kopf);
 }
 
-TGatterForm::TGatterForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, QWidget* parent)
-    : TModulForm(ed, dialoge, typ, titel, true, parent)
+TGatterForm::TGatterForm(TEditor& ed, TDialoge& dialoge, char typ, QWidget* parent)
+    : TModulForm(ed, dialoge, typ, true, parent)
 {
     cbInv1 = Schalter("cbInv1", "Ausgang invers");
     Zeile({}, cbInv1);
@@ -46,10 +46,7 @@ template <class T> void TGatterForm::SpeichereGatter(TCell& kopf)
     ModulSicht<T>(kopf.Param).Invers = Flag(*cbInv1);
 }
 
-TForm_O::TForm_O(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TGatterForm(ed, dialoge, 'O', "logisches Oder", parent)
-{
-}
+TForm_O::TForm_O(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TGatterForm(ed, dialoge, 'O', parent) {}
 
 void TForm_O::Lade(TCell& kopf)
 {
@@ -61,10 +58,7 @@ void TForm_O::Speichere(TCell& kopf)
     SpeichereGatter<TOModul>(kopf);
 }
 
-TForm_U::TForm_U(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TGatterForm(ed, dialoge, 'U', "logisches Und", parent)
-{
-}
+TForm_U::TForm_U(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TGatterForm(ed, dialoge, 'U', parent) {}
 
 void TForm_U::Lade(TCell& kopf)
 {
@@ -76,10 +70,7 @@ void TForm_U::Speichere(TCell& kopf)
     SpeichereGatter<TUModul>(kopf);
 }
 
-TForm_X::TForm_X(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TGatterForm(ed, dialoge, 'X', "exclusiv Oder", parent)
-{
-}
+TForm_X::TForm_X(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TGatterForm(ed, dialoge, 'X', parent) {}
 
 void TForm_X::Lade(TCell& kopf)
 {

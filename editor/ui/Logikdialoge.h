@@ -25,7 +25,7 @@ public:
     QCheckBox* cbInv1 = nullptr;
 
 protected:
-    TGatterForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, QWidget* parent);
+    TGatterForm(TEditor& ed, TDialoge& dialoge, char typ, QWidget* parent);
 
     template <class T> void LadeGatter(TCell& kopf);
     template <class T> void SpeichereGatter(TCell& kopf);

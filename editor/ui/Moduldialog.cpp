@@ -3,6 +3,7 @@
 #include "Dialoge.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "ModulInfo.h"
 #include "QtText.h"
 
 #include <QCheckBox>
@@ -20,12 +21,11 @@ constexpr int BeschreibungTippen = 20;
 
 } // namespace
 
-TModulForm::TModulForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, bool mitBeschreibung,
-                       QWidget* parent)
+TModulForm::TModulForm(TEditor& ed, TDialoge& dialoge, char typ, bool mitBeschreibung, QWidget* parent)
     : QDialog(parent), ed_(ed), dialoge_(dialoge), typ_(typ)
 {
     setObjectName(QString("Form_%1").arg(typ));
-    setWindowTitle(titel);
+    setWindowTitle(QString::fromUtf8(ModulInfo(typ)->Titel));
     auto* spalte = new QVBoxLayout(this);
     raster_ = new QGridLayout;
     raster_->setHorizontalSpacing(8);
@@ -147,9 +147,9 @@ QComboBox* TModulForm::Liste(const char* name, bool tippen)
     return liste;
 }
 
-TFunktionsForm::TFunktionsForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, bool tippen,
+TFunktionsForm::TFunktionsForm(TEditor& ed, TDialoge& dialoge, char typ, bool tippen,
                                const QStringList& formItems, QWidget* parent)
-    : TModulForm(ed, dialoge, typ, titel, true, parent)
+    : TModulForm(ed, dialoge, typ, true, parent)
 {
     cbFunction = Liste("cbFunction", tippen);
     FuelleListe(*cbFunction, formItems, -1); // shown only until the item file replaces them

@@ -29,8 +29,7 @@ class TModulForm : public QDialog
     Q_OBJECT
 public:
     // `mitBeschreibung`: the dialog has the description edit `edDesc` (all but the signal dialogs).
-    TModulForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, bool mitBeschreibung,
-               QWidget* parent);
+    TModulForm(TEditor& ed, TDialoge& dialoge, char typ, bool mitBeschreibung, QWidget* parent);
 
     char Typ() const { return typ_; }
 
@@ -89,8 +88,8 @@ public:
 
 protected:
     // `tippen`: the list takes typed text; a text that names no item stores -1.
-    TFunktionsForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, bool tippen,
-                   const QStringList& formItems, QWidget* parent);
+    TFunktionsForm(TEditor& ed, TDialoge& dialoge, char typ, bool tippen, const QStringList& formItems,
+                   QWidget* parent);
 
     void FuelleListen() override;
     void LadeFunktion(std::int32_t funktion);

@@ -21,7 +21,7 @@ QString PunktKopf(std::size_t i)
 } // namespace
 
 TForm_B::TForm_B(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TFunktionsForm(ed, dialoge, 'B', "Berechnung", true, {"+", "-", "*", "/", "Min", "Max"}, parent)
+    : TFunktionsForm(ed, dialoge, 'B', true, {"+", "-", "*", "/", "Min", "Max"}, parent)
 {
     edScale = Zahlfeld("edScale", TZahlKlasse::Real);
     Zeile("Skalierfaktor", edScale);
@@ -42,8 +42,7 @@ void TForm_B::Speichere(TCell& kopf)
     SpeichereBeschreibung(kopf);
 }
 
-TForm_C::TForm_C(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'C', "Cascade", true, parent)
+TForm_C::TForm_C(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'C', true, parent)
 {
     QGridLayout* raster = Raster();
     const int kopf = NaechsteZeile();
@@ -105,7 +104,7 @@ void TForm_C::Speichere(TCell& kopf)
 }
 
 TForm_D::TForm_D(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TFunktionsForm(ed, dialoge, 'D', "Mittelwert", true, {"Min", "Max", "Mittel"}, parent)
+    : TFunktionsForm(ed, dialoge, 'D', true, {"Min", "Max", "Mittel"}, parent)
 {
     spAnzahl = new TGanzSpinEdit(1, 50, this);
     spAnzahl->setObjectName("spAnzahl");
@@ -133,8 +132,7 @@ void TForm_D::Speichere(TCell& kopf)
     SpeichereBeschreibung(kopf);
 }
 
-TForm_G::TForm_G(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'G', "Grenzwert", true, parent)
+TForm_G::TForm_G(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'G', true, parent)
 {
     Minimum = new TQuellwahl(ed, TZahlKlasse::Real, this);
     Maximum = new TQuellwahl(ed, TZahlKlasse::Real, this);
@@ -187,8 +185,7 @@ void TForm_G::Speichere(TCell& kopf)
     g.Obergrenze = Maximum->Wert(g.Obergrenze);
 }
 
-TForm_K::TForm_K(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'K', "Kennlinie", true, parent)
+TForm_K::TForm_K(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'K', true, parent)
 {
     QGridLayout* raster = Raster();
     const int kopf = NaechsteZeile();
@@ -236,8 +233,7 @@ void TForm_K::Speichere(TCell& kopf)
     k.Y5 = edY[4]->Real();
 }
 
-TForm_N::TForm_N(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'N', "Nockenschaltwerk", true, parent)
+TForm_N::TForm_N(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'N', true, parent)
 {
     QGridLayout* raster = Raster();
     const int kopf = NaechsteZeile();
@@ -275,8 +271,7 @@ void TForm_N::Speichere(TCell& kopf)
     n.Hysterese = edHyst->Real();
 }
 
-TForm_Y::TForm_Y(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'Y', "Auswahl", true, parent)
+TForm_Y::TForm_Y(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'Y', true, parent)
 {
 }
 

@@ -14,7 +14,7 @@
 namespace qvr {
 
 TForm_J::TForm_J(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TFunktionsForm(ed, dialoge, 'J', "Zähler/Klappe", true, {}, parent)
+    : TFunktionsForm(ed, dialoge, 'J', true, {}, parent)
 {
     edAZeit = Zahlfeld("edAZeit", TZahlKlasse::Vorzeichenlos);
     Zeile("LaufZeit/Vergleich", edAZeit);
@@ -44,8 +44,7 @@ void TForm_J::Speichere(TCell& kopf)
     SpeichereBeschreibung(kopf);
 }
 
-TForm_P::TForm_P(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'P', "Puls", true, parent)
+TForm_P::TForm_P(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'P', true, parent)
 {
     edDauer = Zahlfeld("edDauer", TZahlKlasse::Ganz);
     Zeile("Dauer", edDauer, "Sek.");
@@ -68,8 +67,7 @@ void TForm_P::Speichere(TCell& kopf)
     p.Invers = Flag(*cbInv1);
 }
 
-TForm_R::TForm_R(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'R', "PID Regler", true, parent)
+TForm_R::TForm_R(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'R', true, parent)
 {
     edP = Zahlfeld("edP", TZahlKlasse::Real);
     Zeile("P-Band (100)", edP);
@@ -101,7 +99,7 @@ void TForm_R::Speichere(TCell& kopf)
 }
 
 TForm_T::TForm_T(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TFunktionsForm(ed, dialoge, 'T', "Timer", false, {}, parent)
+    : TFunktionsForm(ed, dialoge, 'T', false, {}, parent)
 {
     cbFunction->setToolTip("Timerfunktion");
     cbInv1 = Schalter("cbInv1");
@@ -131,8 +129,7 @@ void TForm_T::Speichere(TCell& kopf)
     t.Invers = Flag(*cbInv1);
 }
 
-TForm_W::TForm_W(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'W', "Restwärme", true, parent)
+TForm_W::TForm_W(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'W', true, parent)
 {
     spNummer = new TGanzSpinEdit(0, AnzahlKanaele, this);
     spNummer->setObjectName("spNummer");
@@ -212,8 +209,7 @@ void TForm_W::Speichere(TCell& kopf)
     SpeichereBeschreibung(kopf);
 }
 
-TForm_Z::TForm_Z(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TModulForm(ed, dialoge, 'Z', "Zweipunkt", true, parent)
+TForm_Z::TForm_Z(TEditor& ed, TDialoge& dialoge, QWidget* parent) : TModulForm(ed, dialoge, 'Z', true, parent)
 {
     Inv = Schalter("Inv");
     Zeile("Invertierung", Inv);

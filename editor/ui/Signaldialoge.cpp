@@ -9,9 +9,9 @@
 
 namespace qvr {
 
-TSignalForm::TSignalForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel,
-                         const char* listenName, const QString& beschriftung, QWidget* parent)
-    : TModulForm(ed, dialoge, typ, titel, false, parent)
+TSignalForm::TSignalForm(TEditor& ed, TDialoge& dialoge, char typ, const char* listenName,
+                         const QString& beschriftung, QWidget* parent)
+    : TModulForm(ed, dialoge, typ, false, parent)
 {
     signalListe_ = Liste(listenName, false);
     signalListe_->setMinimumContentsLength(21);
@@ -64,9 +64,9 @@ template <class T> void TSignalForm::SpeichereDigital(TCell& kopf, const QCheckB
     SpeichereSignaltext(kopf, nummer);
 }
 
-TSkalierForm::TSkalierForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel,
-                           const char* listenName, const QString& beschriftung, QWidget* parent)
-    : TSignalForm(ed, dialoge, typ, titel, listenName, beschriftung, parent)
+TSkalierForm::TSkalierForm(TEditor& ed, TDialoge& dialoge, char typ, const char* listenName,
+                           const QString& beschriftung, QWidget* parent)
+    : TSignalForm(ed, dialoge, typ, listenName, beschriftung, parent)
 {
     edScale = Zahlfeld("edScale", TZahlKlasse::Real, "Skalierfaktor für Eingangswert");
     Zeile("Skalierfaktor", edScale);
@@ -82,7 +82,7 @@ template <class T> void TSkalierForm::LadeSkaliert(const T& modul)
 }
 
 TForm_A::TForm_A(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSkalierForm(ed, dialoge, 'A', "analoger Ausgang", "cbNum", "Ausgang", parent)
+    : TSkalierForm(ed, dialoge, 'A', "cbNum", "Ausgang", parent)
 {
     cbNum = signalListe_;
 }
@@ -103,7 +103,7 @@ void TForm_A::Speichere(TCell& kopf)
 }
 
 TForm_E::TForm_E(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSkalierForm(ed, dialoge, 'E', "analoger Eingang", "cbFuehler", "Eingang", parent)
+    : TSkalierForm(ed, dialoge, 'E', "cbFuehler", "Eingang", parent)
 {
     cbFuehler = signalListe_;
 }
@@ -124,7 +124,7 @@ void TForm_E::Speichere(TCell& kopf)
 }
 
 TForm_V::TForm_V(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSkalierForm(ed, dialoge, 'V', "Variable", "cbNum", "Signal", parent)
+    : TSkalierForm(ed, dialoge, 'V', "cbNum", "Signal", parent)
 {
     cbNum = signalListe_;
 }
@@ -145,7 +145,7 @@ void TForm_V::Speichere(TCell& kopf)
 }
 
 TForm_F::TForm_F(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSignalForm(ed, dialoge, 'F', "Konstante", "cbSignal", "Signal", parent)
+    : TSignalForm(ed, dialoge, 'F', "cbSignal", "Signal", parent)
 {
     cbSignal = signalListe_;
     edConst = Zahlfeld("edConst", TZahlKlasse::Real);
@@ -187,7 +187,7 @@ void TForm_F::Speichere(TCell& kopf)
 }
 
 TForm_H::TForm_H(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSignalForm(ed, dialoge, 'H', "Hilfssignal", "cbSignal", "analoges Hilfssignal", parent)
+    : TSignalForm(ed, dialoge, 'H', "cbSignal", "analoges Hilfssignal", parent)
 {
     cbSignal = signalListe_;
 }
@@ -205,7 +205,7 @@ void TForm_H::Speichere(TCell& kopf)
 }
 
 TForm_I::TForm_I(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSignalForm(ed, dialoge, 'I', "digitaler Eingang", "cbNum", "Nummer", parent)
+    : TSignalForm(ed, dialoge, 'I', "cbNum", "Nummer", parent)
 {
     cbNum = signalListe_;
     cbInv = Schalter("cbInv");
@@ -224,7 +224,7 @@ void TForm_I::Speichere(TCell& kopf)
 }
 
 TForm_M::TForm_M(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSignalForm(ed, dialoge, 'M', "digitaler Merker", "cbSignal", "Signal", parent)
+    : TSignalForm(ed, dialoge, 'M', "cbSignal", "Signal", parent)
 {
     cbSignal = signalListe_;
     Inv = Schalter("Inv");
@@ -242,7 +242,7 @@ void TForm_M::Speichere(TCell& kopf)
 }
 
 TForm_Q::TForm_Q(TEditor& ed, TDialoge& dialoge, QWidget* parent)
-    : TSignalForm(ed, dialoge, 'Q', "digitaler Ausgang", "cbNummer", "Signal", parent)
+    : TSignalForm(ed, dialoge, 'Q', "cbNummer", "Signal", parent)
 {
     cbNummer = signalListe_;
     cbInv = Schalter("cbInv");

@@ -12,8 +12,8 @@ class TSignalForm : public TModulForm
 {
     Q_OBJECT
 protected:
-    TSignalForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, const char* listenName,
-                const QString& beschriftung, QWidget* parent);
+    TSignalForm(TEditor& ed, TDialoge& dialoge, char typ, const char* listenName, const QString& beschriftung,
+                QWidget* parent);
 
     void FuelleListen() override;
     // Selects entry nummer - 1 without raising the list's change signal.
@@ -37,7 +37,7 @@ public:
     TZahlEdit* edOffset = nullptr;
 
 protected:
-    TSkalierForm(TEditor& ed, TDialoge& dialoge, char typ, const QString& titel, const char* listenName,
+    TSkalierForm(TEditor& ed, TDialoge& dialoge, char typ, const char* listenName,
                  const QString& beschriftung, QWidget* parent);
 
     template <class T> void LadeSkaliert(const T& modul);

@@ -1,8 +1,12 @@
 #include "ModulInfo.h"
 
+#include "Datei.h"
 #include "typen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <set>
 #include <string>
@@ -176,4 +180,136 @@ TEST(ModulInfo, NoModuleForOtherCharacters)
     }
     EXPECT_EQ(ModulInfo('R')->Pin(1, TWireFeld::YA), nullptr);
     EXPECT_EQ(ModulInfo('R')->Pin(4, TWireFeld::XE), nullptr);
+    EXPECT_FALSE(IstSignalModul(LeereZelle));
+    EXPECT_FALSE(IstSignalModul('a'));
+}
+
+// Per letter as the placement rules and the dialog tables give them: the dialog's caption, the
+// description of a new module, the kind of module ("S" stands for one signal, "Q" for cross
+// references in the hints) and the defaults of its record ("field=value" in any order of the
+// record, pins left out).
+struct ErwartetNeu
+{
+    char typ;
+    const char* titel;
+    const char* name;
+    const char* art;
+    const char* vorgaben;
+};
+
+const ErwartetNeu erwartetNeu[] = {
+    {'A', "analoger Ausgang", "", "SQ", "Nummer=1 Skalierung=1 Offset=0"},
+    {'B', "Berechnung", "Berechnung", "", "Funktion=0 Skalierung=1"},
+    {'C', "Cascade", "Cascade", "",
+     "StartX1=-200 StartY1=-200 EndeX1=-100 EndeY1=-100 StartX2=-100 StartY2=-100 EndeX2=100 EndeY2=100 "
+     "StartX3=100 StartY3=100 EndeX3=200 EndeY3=200"},
+    {'D', "Mittelwert", "Durchschnitt", "", "Funktion=0 Anzahl=2 Abtastzeit=60"},
+    {'E', "analoger Eingang", "", "SQ", "Nummer=1 Skalierung=1 Offset=0"},
+    {'F', "Konstante", "", "SQ", "Nummer=1"},
+    {'G', "Grenzwert", "Begrenzung", "", "Untergrenze=-100 Obergrenze=100"},
+    {'H', "Hilfssignal", "", "SQ", "Nummer=1"},
+    {'I', "digitaler Eingang", "", "SQ", "Nummer=1 Invers=0"},
+    {'J', "Zähler/Klappe", "Zähler/Klappe", "", "Funktion=0 Laufzeit=100 MaxDiff=10 Abtastzeit=-10"},
+    {'K', "Kennlinie", "Kennlinie", "",
+     "X1=-200 Y1=-200 X2=-100 Y2=-100 X3=0 Y3=0 X4=100 Y4=100 X5=200 Y5=200"},
+    {'L', "Vergleich", "Vergleich", "", "Funktion=0 Invers=0"},
+    {'M', "digitaler Merker", "", "SQ", "Nummer=1 Invers=0"},
+    {'N', "Nockenschaltwerk", "Grenzwerte", "", "Punkt1=20 Punkt2=40 Punkt3=60 Punkt4=80 Hysterese=2"},
+    {'O', "logisches Oder", "Oder", "", "Invers=0"},
+    {'P', "Puls", "Puls", "", "Invers=0 Dauer=0"},
+    {'Q', "digitaler Ausgang", "", "SQ", "Nummer=1 Invers=0"},
+    {'R', "PID Regler", "Regler", "", "PBand=10 Nachstellzeit=200 Vorhaltezeit=50 Verstaerkung=1"},
+    {'S', "Schaltsignal", "Schaltuhr", "S", "Kanal=1 Invers=0"},
+    {'T', "Timer", "Timer", "", "Funktion=0 Invers=0 Parameter1=100 Parameter2=100"},
+    {'U', "logisches Und", "Und", "", "Invers=0"},
+    {'V', "Variable", "", "SQ", "Nummer=1 Skalierung=1 Offset=0"},
+    {'W', "Restwärme", "Restwärme", "",
+     "Kanal=1 HeizfaktorEin=5 KuehlfaktorEin=0 HeizfaktorAus=100 KuehlfaktorAus=0 Wichtung=10 MinEinzeit=20 "
+     "MinAuszeit=20 MaxOptZeit=240 AuslegungMin=-10 AuslegungMax=30 Komfort=2"},
+    {'X', "exclusiv Oder", "Exclusiv Oder", "", "Invers=0"},
+    {'Y', "Auswahl", "Umschalter", "", ""},
+    {'Z', "Zweipunkt", "Zweipunkt", "", "Invers=0 Einschaltpunkt=55 Ausschaltpunkt=45"},
+};
+
+std::set<std::string> Woerter(const std::string& text)
+{
+    std::set<std::string> woerter;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', anfang), text.size());
+        woerter.insert(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return woerter;
+}
+
+// A default as the record holds it after writing, read back through the field's own kind.
+std::string FeldText(const std::uint8_t* param, const TVorgabe& v)
+{
+    const std::uint8_t* p = param + v.Offset;
+    switch (v.Art) {
+    case TFeldArt::Int32:
+        return std::to_string(LeseLE<std::int32_t>(p));
+    case TFeldArt::UInt32:
+        return std::to_string(LeseLE<std::uint32_t>(p));
+    case TFeldArt::UInt8:
+        return std::to_string(*p);
+    case TFeldArt::Double: {
+        const double d = LeseLE<double>(p);
+        const auto ganz = static_cast<long long>(d);
+        return static_cast<double>(ganz) == d ? std::to_string(ganz) : std::to_string(d);
+    }
+    }
+    return "?";
+}
+
+TEST(ModulInfo, CaptionNameKindAndDefaultsOfEveryLetter)
+{
+    for (const auto& e : erwartetNeu) {
+        const TModulInfo& info = *ModulInfo(e.typ);
+        EXPECT_EQ(info.Titel, e.titel) << e.typ;
+        EXPECT_EQ(info.Name, e.name) << e.typ;
+        const std::string art = e.art;
+        EXPECT_EQ(info.SignalModul, art.find('S') != std::string::npos) << e.typ;
+        EXPECT_EQ(IstSignalModul(e.typ), info.SignalModul) << e.typ;
+        EXPECT_EQ(info.Querverweis, art.find('Q') != std::string::npos) << e.typ;
+
+        std::uint8_t param[ParamGroesse];
+        std::memset(param, 0xAB, sizeof(param));
+        info.SchreibeVorgaben(param);
+        std::set<std::string> geschrieben;
+        for (const TVorgabe& v : info.Vorgaben) {
+            geschrieben.insert(std::string(v.Feld) + "=" + FeldText(param, v));
+        }
+        std::set<std::string> erwartet;
+        if (*e.vorgaben != '\0') {
+            erwartet = Woerter(e.vorgaben);
+        }
+        EXPECT_EQ(geschrieben, erwartet) << e.typ;
+    }
+}
+
+// A signal module's record begins with its signal's number, which the hints and the project
+// files read without knowing the letter.
+TEST(ModulInfo, SignalModulesBeginWithTheirNumber)
+{
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        const TModulInfo& info = *ModulInfo(typ);
+        if (!info.SignalModul) {
+            continue;
+        }
+        ASSERT_FALSE(info.Vorgaben.empty()) << typ;
+        EXPECT_EQ(info.Vorgaben[0].Offset, 0) << typ;
+        EXPECT_EQ(info.Vorgaben[0].Art, TFeldArt::Int32) << typ;
+        EXPECT_TRUE(info.Vorgaben[0].Feld == "Nummer" || info.Vorgaben[0].Feld == "Kanal") << typ;
+    }
+}
+
+// Inputs, judged from the pins alone: the signal inputs take no wire.
+TEST(ModulInfo, OnlyTheSignalInputsTakeNoWire)
+{
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        const bool ohne = std::string("EFISV").find(typ) != std::string::npos;
+        EXPECT_EQ(ModulInfo(typ)->HatEingang(), !ohne) << typ;
+    }
 }

@@ -3,6 +3,7 @@
 #include "Editor.h"
 #include "Eingabefelder.h"
 #include "Form1.h"
+#include "ModulInfo.h"
 #include "Module.h"
 #include "Programmordner.h"
 #include "Reglerdialoge.h"
@@ -62,6 +63,19 @@ TEST_F(ModuldialogeTest, EveryLetterOpensADialogOfItsOwn)
     }
     titel.removeDuplicates();
     EXPECT_EQ(titel.size(), 26);
+}
+
+TEST_F(ModuldialogeTest, EveryDialogIsCaptionedAsItsLetterSays)
+{
+    int spalte = 1;
+    for (char buchstabe = 'A'; buchstabe <= 'Z'; ++buchstabe) {
+        editor->AktRKreis = static_cast<std::uint8_t>(1 + (buchstabe - 'A') / 6);
+        Platziere(buchstabe, spalte, 0);
+        spalte = spalte == 13 ? 1 : spalte + 2;
+        ASSERT_FALSE(dialoge.Protokoll.empty()) << buchstabe;
+        EXPECT_EQ(dialoge.Protokoll.back(), "Modal: " + QString::fromUtf8(ModulInfo(buchstabe)->Titel))
+            << buchstabe;
+    }
 }
 
 TEST_F(ModuldialogeTest, ANewModuleShowsItsDefaultsAndOkStoresWhatWasTyped)

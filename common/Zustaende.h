@@ -1,13 +1,14 @@
 // The state blocks of the stateful modules as they lie in the process image's module state
-// area, from unit `Speicher` of the module's record on. The editor's monitoring and the
-// visualisation see the same bytes, so every offset is part of the shared memory format.
-// Units the layout does not name are kept as they are.
+// area, from unit `Speicher` of the module's record on. The runtime's handlers keep them; the
+// editor's monitoring and the visualisation see the same bytes, so every offset is part of the
+// shared memory format, and the size of each block is the state size of its letter's row in
+// ModulInfo. Units the layout does not name are kept as they are.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-namespace qvr::rt {
+namespace qvr {
 
 #pragma pack(push, 1)
 
@@ -129,4 +130,4 @@ static_assert(offsetof(TWZustand, StartMinute) == 14 * 4);
 static_assert(offsetof(TWZustand, d0) == 16 * 4);
 static_assert(sizeof(TWZustand) == 18 * 4);
 
-} // namespace qvr::rt
+} // namespace qvr
