@@ -2,6 +2,7 @@
 
 #include "Fehler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -194,6 +195,28 @@ std::string FloatToStrF(double wert, int praezision, int stellen)
         text.erase(0, 1);
     }
     return text;
+}
+
+std::string FloatToStrFE(double wert, int praezision, int stellen)
+{
+    praezision = std::max(praezision, 1);
+    if (!std::isfinite(wert) || wert == 0.0) {
+        return FloatToStrF(wert, praezision, stellen);
+    }
+    const TDezimal d = Runde(wert, praezision);
+    if (d.exponent + 1 <= praezision) {
+        return FloatToStrF(wert, praezision, stellen);
+    }
+    std::string text = d.negativ ? "-" : "";
+    text += d.ziffern[0];
+    if (d.ziffern.size() > 1) {
+        text += "." + d.ziffern.substr(1);
+    }
+    std::string exponent = std::to_string(d.exponent);
+    if (exponent.size() < static_cast<std::size_t>(std::max(stellen, 0))) {
+        exponent.insert(0, static_cast<std::size_t>(stellen) - exponent.size(), '0');
+    }
+    return text + "E" + exponent;
 }
 
 bool TryStrToFloat(const std::string& text, double& wert)

@@ -23,6 +23,10 @@ std::string FloatToStrG(double wert, int praezision);
 // is coarser, and always written with `stellen` decimals ("12.5" for 12.5 with 4 and 1).
 // A number with more integer digits than `praezision` falls back to the general format.
 std::string FloatToStrF(double wert, int praezision, int stellen);
+// The same fixed format, but a number with more integer digits than `praezision` is written as
+// a mantissa of at most `praezision` significant digits, "E" and an exponent of at least
+// `stellen` digits ("1.23457E06" for 1234567 with 6 and 2), as the live value displays show it.
+std::string FloatToStrFE(double wert, int praezision, int stellen);
 
 // Optional blanks, sign, digits with "." and an exponent. Throws EConvertError
 // "'%s' ist kein gültiger Gleitkommawert".

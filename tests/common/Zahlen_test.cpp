@@ -53,6 +53,33 @@ TEST(Zahlen, FixedFormatRoundsToTheCoarserOfPrecisionAndDecimals)
     }
 }
 
+TEST(Zahlen, FixedFormatWithExponentWritesBigNumbersWithTwoExponentDigits)
+{
+    struct Fall
+    {
+        double wert;
+        int praezision;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {21.5, 6, "21.50"},
+        {3.14159, 6, "3.14"},
+        {12345.678, 6, "12345.70"},
+        {1234567.0, 6, "1.23457E06"},
+        {-1234567.0, 6, "-1.23457E06"},
+        {1000000.0, 6, "1E06"},
+        {999999.9, 6, "1E06"},
+        {12346.0, 4, "1.235E04"},
+        {9999.0, 4, "9999.00"},
+        {0.0, 4, "0.00"},
+        {-0.001, 4, "0.00"},
+        {1e100, 4, "1E100"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(FloatToStrFE(f.wert, f.praezision, 2), f.text) << f.wert;
+    }
+}
+
 TEST(Zahlen, ParsingFloatsUsesThePoint)
 {
     EXPECT_DOUBLE_EQ(StrToFloat("12.5"), 12.5);
