@@ -1,0 +1,171 @@
+#include "Messdateien.h"
+
+#include "Fehler.h"
+#include "Tageszahl.h"
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace qvr;
+
+namespace {
+
+// One measurement line: the time and the values of signals 1..n.
+std::string Zeile(const std::string& zeit, const std::vector<std::string>& werte)
+{
+    std::string zeile = zeit;
+    for (const auto& w : werte) {
+        zeile += ";" + w;
+    }
+    return zeile + "\r\n";
+}
+
+// 256 fields of value "0" with some set: {{nummer, text}, ...}.
+std::vector<std::string> Felder(std::initializer_list<std::pair<int, std::string>> gesetzt, int anzahl = 256)
+{
+    std::vector<std::string> werte(static_cast<std::size_t>(anzahl), "0");
+    for (const auto& [n, text] : gesetzt) {
+        werte[static_cast<std::size_t>(n) - 1] = text;
+    }
+    return werte;
+}
+
+class MessdateienTest : public ::testing::Test
+{
+protected:
+    const double tag = Tageszahl(2026, 12, 14);
+    static double Sekunden(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+
+    TTempOrdner ordner;
+    TMessdaten daten;
+};
+
+TEST_F(MessdateienTest, TheChosenFileBringsEveryKindOfItsDay)
+{
+    ordner.Schreibe("E_14.12.2026.csv", Zeile("08:00:00", Felder({{5, "21.5"}, {256, "-0.125"}})) +
+                                            Zeile("08:00:01", Felder({{5, "1E-5"}})));
+    ordner.Schreibe("A_14.12.2026.csv", Zeile("08:00:00", Felder({{2, "1E20"}})));
+    // Kind letters are matched without regard to case.
+    ordner.Schreibe("h_14.12.2026.csv", Zeile("08:00:00", Felder({{1, "20"}})));
+    ordner.Schreibe("I_14.12.2026.csv", Zeile("08:00:00", Felder({{17, "1"}})));
+    ordner.Schreibe("Q_14.12.2026.csv", Zeile("08:00:00", Felder({})));
+    ordner.Schreibe("E_15.12.2026.csv", Zeile("09:00:00", Felder({{5, "99"}})));
+
+    ASSERT_TRUE(LadeMesstag(ordner / "I_14.12.2026.csv", daten));
+
+    const TMessreihe& e = daten.Reihe('E');
+    ASSERT_EQ(e.Anzahl(), 2);
+    EXPECT_DOUBLE_EQ(e.Zeit(0), tag + Sekunden(8, 0, 0));
+    EXPECT_DOUBLE_EQ(e.Zeit(1), tag + Sekunden(8, 0, 1));
+    EXPECT_EQ(e.Wert(0, 5), 21.5);
+    EXPECT_EQ(e.Wert(0, 256), -0.125);
+    EXPECT_EQ(e.Wert(1, 5), 1e-5);
+    EXPECT_EQ(e.Wert(1, 256), 0.0);
+    EXPECT_EQ(e.Wert(0, 4), 0.0);
+    EXPECT_EQ(daten.Reihe('A').Wert(0, 2), 1e20);
+    EXPECT_EQ(daten.Reihe('H').Wert(0, 1), 20.0);
+    EXPECT_EQ(daten.Reihe('I').Wert(0, 17), 1.0);
+    EXPECT_EQ(daten.Reihe('I').Wert(0, 16), 0.0);
+    EXPECT_EQ(daten.Reihe('Q').Anzahl(), 1);
+    for (char art : {'M', 'V', 'F'}) {
+        EXPECT_EQ(daten.Reihe(art).Anzahl(), 0) << art;
+    }
+}
+
+TEST_F(MessdateienTest, MarkersVariablesAndConstantsAreReadWhenTheirFilesAreThere)
+{
+    ordner.Schreibe("E_14.12.2026.csv", Zeile("10:00:00", Felder({})));
+    ordner.Schreibe("M_14.12.2026.csv", Zeile("10:00:00", Felder({{256, "1"}})));
+    ordner.Schreibe("V_14.12.2026.csv", Zeile("10:00:00", Felder({{9216, "3.5"}, {1, "-2"}}, 9216)));
+    ordner.Schreibe("F_14.12.2026.csv", Zeile("10:00:00", Felder({{1, "55"}})));
+    ASSERT_TRUE(LadeMesstag(ordner / "E_14.12.2026.csv", daten));
+    EXPECT_EQ(daten.Reihe('M').Wert(0, 256), 1.0);
+    EXPECT_EQ(daten.Reihe('V').Wert(0, 9216), 3.5);
+    EXPECT_EQ(daten.Reihe('V').Wert(0, 1), -2.0);
+    EXPECT_EQ(daten.Reihe('F').Wert(0, 1), 55.0);
+}
+
+TEST_F(MessdateienTest, ShortAndLongLinesEmptyLinesAndEveryLineEnd)
+{
+    // Fields beyond signal 256 are ignored; signals without a field keep 0.
+    ordner.Schreibe(
+        "E_14.12.2026.csv", "08:00:00;1;2\r\n\r\n08:00:01;7\n\n08:00:02\r08:00:03;" + [] {
+            std::string t;
+            for (int n = 1; n <= 300; ++n) {
+                t += std::to_string(n) + (n < 300 ? ";" : "");
+            }
+            return t;
+        }());
+    ASSERT_TRUE(LadeMesstag(ordner / "E_14.12.2026.csv", daten));
+    const TMessreihe& e = daten.Reihe('E');
+    ASSERT_EQ(e.Anzahl(), 4);
+    EXPECT_EQ(e.Wert(0, 2), 2.0);
+    EXPECT_EQ(e.Wert(0, 3), 0.0);
+    EXPECT_EQ(e.Wert(1, 1), 7.0);
+    EXPECT_EQ(e.Wert(1, 2), 0.0);
+    EXPECT_EQ(e.Wert(2, 1), 0.0);
+    EXPECT_DOUBLE_EQ(e.Zeit(2), tag + Sekunden(8, 0, 2));
+    EXPECT_EQ(e.Wert(3, 256), 256.0);
+    EXPECT_EQ(e.Wert(3, 257), 0.0);
+}
+
+TEST_F(MessdateienTest, ANameWithoutUnderscoreLoadsNothingAndClearsTheOldDay)
+{
+    ordner.Schreibe("E_14.12.2026.csv", Zeile("08:00:00", Felder({{1, "1"}})));
+    ordner.Schreibe("E14.12.2026.csv", Zeile("08:00:00", Felder({{1, "1"}})));
+    ASSERT_TRUE(LadeMesstag(ordner / "E_14.12.2026.csv", daten));
+    EXPECT_FALSE(LadeMesstag(ordner / "E14.12.2026.csv", daten));
+    EXPECT_EQ(daten.Reihe('E').Anzahl(), 0);
+}
+
+TEST_F(MessdateienTest, AFieldThatIsNoNumberEndsTheLoadingAtItsKind)
+{
+    struct Fall
+    {
+        const char* datei;
+        std::string inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"H_14.12.2026.csv", Zeile("08:00:00", Felder({{3, "21,5"}})),
+         "'21,5' ist kein gültiger Gleitkommawert"},
+        {"H_14.12.2026.csv", "08:00:00;;1\r\n", "'' ist kein gültiger Gleitkommawert"},
+        {"H_14.12.2026.csv", Zeile("08:00:00", Felder({{3, "inf"}})),
+         "'inf' ist kein gültiger Gleitkommawert"},
+        {"H_14.12.2026.csv", Zeile("8 Uhr", Felder({})), "'8 Uhr' ist keine gültige Uhrzeit"},
+        {"I_14.12.2026.csv", Zeile("08:00:00", Felder({{1, "ja"}})), "'ja' ist kein gültiger Integerwert"},
+    };
+    for (const auto& f : faelle) {
+        TTempOrdner tag;
+        for (const char* name : {"E_14.12.2026.csv", "A_14.12.2026.csv", "H_14.12.2026.csv",
+                                 "I_14.12.2026.csv", "Q_14.12.2026.csv"}) {
+            tag.Schreibe(name, Zeile("08:00:00", Felder({{1, "1"}})));
+        }
+        tag.Schreibe(f.datei, f.inhalt);
+        try {
+            LadeMesstag(tag / "E_14.12.2026.csv", daten);
+            ADD_FAILURE() << f.meldung;
+        } catch (const EConvertError& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), f.meldung);
+        }
+        const std::string kinds = f.datei[0] == 'H' ? "EA" : "EAH";
+        for (char art : MessArten) {
+            EXPECT_EQ(daten.Reihe(art).Anzahl(), kinds.find(art) != std::string::npos ? 1 : 0)
+                << f.meldung << " " << art;
+        }
+    }
+}
+
+TEST_F(MessdateienTest, TheDateOfTheNameMustBeADate)
+{
+    ordner.Schreibe("E_14.13.2026.csv", Zeile("08:00:00", Felder({})));
+    EXPECT_THROW(LadeMesstag(ordner / "E_14.13.2026.csv", daten), EConvertError);
+    // A day whose files are all missing or empty needs no date.
+    EXPECT_TRUE(LadeMesstag(ordner / "E_kein.csv", daten));
+    ordner.Schreibe("E_x.csv", "");
+    EXPECT_TRUE(LadeMesstag(ordner / "E_x.csv", daten));
+}
+
+} // namespace
