@@ -4,8 +4,11 @@
 
 #include "Editor.h"
 #include "ModulInfo.h"
+#include "Platzierung.h"
+#include "WireNetze.h"
 
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace qvr::bench {
@@ -18,14 +21,16 @@ inline bool HatPin(const TCell& zelle, TWireFeld feld)
     return info != nullptr && info->Pin(zelle.Teil, feld) != nullptr;
 }
 
+// A module in every cell is more than the grid tool allows; the cells are written all the same.
 inline void Setze(TEditor& ed, int c, int r, char typ)
 {
-    const int h = ModulInfo(typ)->Hoehe;
-    for (int i = 0; i < h; ++i) {
-        TCell& z = ed.QVR.Zellen(Kreis, c, r + i);
-        z.Typ = typ;
-        z.Hoehe = static_cast<std::uint8_t>(h);
-        z.Teil = static_cast<std::uint8_t>(i + 1);
+    SetzeModul(ed.QVR, Kreis, typ, c, r);
+}
+
+inline void Platziere(TEditor& ed, int c, int r, char typ)
+{
+    if (PlatziereModul(ed.QVR, Kreis, typ, c, r) != TPlatzierung::Gesetzt) {
+        throw std::logic_error("the full loop does not fit the grid");
     }
 }
 
@@ -37,20 +42,19 @@ inline void BaueVollenKreis(TEditor& ed)
 {
     for (int r = 0; r < AnzahlZeilen; ++r) {
         const bool analog = r % 2 == 0;
-        Setze(ed, 0, r, analog ? 'E' : 'I');
+        Platziere(ed, 0, r, analog ? 'E' : 'I');
         for (int c = 2; c <= 12; c += 2) {
             // Every third cell stays empty, so that wires can pass to the columns further right.
             if ((r + c / 2) % 3 != 0) {
-                Setze(ed, c, r, analog == (c % 4 == 0) ? 'H' : 'M');
+                Platziere(ed, c, r, analog == (c % 4 == 0) ? 'H' : 'M');
             }
         }
-        Setze(ed, 14, r, analog ? 'A' : 'Q');
+        Platziere(ed, 14, r, analog ? 'A' : 'Q');
     }
     std::mt19937 zufall(7);
-    int naechstesNetz[2] = {1, 1};
     for (int c = 2; c < AnzahlSpalten; c += 2) {
         for (int r = 0; r < AnzahlZeilen; ++r) {
-            TCell& ziel = ed.QVR.Zellen(Kreis, c, r);
+            const TCell& ziel = ed.QVR.Zellen(Kreis, c, r);
             if (ziel.IstLeer()) {
                 continue;
             }
@@ -66,20 +70,8 @@ inline void BaueVollenKreis(TEditor& ed)
             }
             const TWirePunkt p =
                 quellen[std::uniform_int_distribution<std::size_t>(0, quellen.size() - 1)(zufall)];
-            TCell& quelle = ed.QVR.Zellen(Kreis, p.Spalte, p.Zeile);
-            std::int32_t& ausgang = analog ? quelle.XA : quelle.YA;
-            if (ausgang == 0) {
-                ausgang = naechstesNetz[analog ? 0 : 1]++;
-            }
-            TWire& netz = analog ? ed.QVR.XWires(Kreis, ausgang) : ed.QVR.YWires(Kreis, ausgang);
-            for (TWirePunkt& z : netz.Ziel) {
-                if (z.Spalte == -1) {
-                    z = {c, r};
-                    netz.Quelle = p;
-                    (analog ? ziel.XE : ziel.YE) = ausgang;
-                    break;
-                }
-            }
+            // An output that feeds 20 inputs already takes no more; that input stays open.
+            Verbinde(ed.QVR, Kreis, p, {c, r});
         }
     }
 }

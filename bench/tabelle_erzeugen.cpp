@@ -2,6 +2,7 @@
 // print do: all 200 loops hold modules with every pin connected.
 #include "Editor.h"
 #include "ModulInfo.h"
+#include "Platzierung.h"
 #include "Tabellengenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -13,15 +14,13 @@ using namespace qvr;
 
 namespace {
 
-// Places a module at (c, r) of the loop with every wire field of its cells connected.
+// Places a module at (c, r) of the loop with every wire field of its cells connected. The loops
+// are packed tighter than the grid tool allows.
 void Setze(TQVR& qvr, int kreis, int c, int r, char typ)
 {
-    const int h = ModulInfo(typ)->Hoehe;
-    for (int i = 0; i < h; ++i) {
+    SetzeModul(qvr, kreis, typ, c, r);
+    for (int i = 0; i < ModulInfo(typ)->Hoehe; ++i) {
         TCell& z = qvr.Zellen(kreis, c, r + i);
-        z.Typ = typ;
-        z.Hoehe = static_cast<std::uint8_t>(h);
-        z.Teil = static_cast<std::uint8_t>(i + 1);
         const std::int32_t wire = 1 + (c * AnzahlZeilen + r + i) % WiresProKreis;
         z.XE = z.XA = z.YE = z.YA = wire;
     }

@@ -28,11 +28,6 @@ TCell& Zelle(TEditor& ed, int spalte, int zeile)
     return ed.QVR.Zellen(ed.AktRKreis, spalte, zeile);
 }
 
-const TCell& Zelle(const TEditor& ed, int spalte, int zeile)
-{
-    return ed.QVR.Zellen(ed.AktRKreis, spalte, zeile);
-}
-
 // The removals take the loop-local number as the cells hold it; a number from a damaged file
 // that names no net must not be cut down to one that does.
 bool IstNetz(std::int32_t nr)
@@ -96,14 +91,14 @@ TCell* AktZelle(TEditor& ed)
     return &Zelle(ed, ed.AktSpalte, ed.AktZeile);
 }
 
-bool PasstModul(const TEditor& ed, char typ, int spalte, int zeile)
+bool PasstModul(const TQVR& qvr, int kreis, char typ, int spalte, int zeile)
 {
     const TModulInfo* info = ModulInfo(typ);
     if (info == nullptr || spalte < info->ErsteSpalte || spalte > info->LetzteSpalte || zeile < 0 ||
         zeile > info->LetzteZeile()) {
         return false;
     }
-    const auto leer = [&ed](int c, int r) { return !IstZelle(c, r) || Zelle(ed, c, r).IstLeer(); };
+    const auto leer = [&](int c, int r) { return !IstZelle(c, r) || qvr.Zellen(kreis, c, r).IstLeer(); };
     for (int r = zeile; r < zeile + info->Hoehe; ++r) {
         if (!leer(spalte, r) || !leer(spalte - 1, r) || !leer(spalte + 1, r)) {
             return false;
@@ -112,11 +107,23 @@ bool PasstModul(const TEditor& ed, char typ, int spalte, int zeile)
     return true;
 }
 
-void SetzeModul(TEditor& ed, char typ, int spalte, int zeile)
+TPlatzierung PlatziereModul(TQVR& qvr, int kreis, char typ, int spalte, int zeile)
+{
+    if (ModulInfo(typ) == nullptr) {
+        return TPlatzierung::KeinModul;
+    }
+    if (!PasstModul(qvr, kreis, typ, spalte, zeile)) {
+        return TPlatzierung::PasstNicht;
+    }
+    SetzeModul(qvr, kreis, typ, spalte, zeile);
+    return TPlatzierung::Gesetzt;
+}
+
+void SetzeModul(TQVR& qvr, int kreis, char typ, int spalte, int zeile)
 {
     const int hoehe = ModulInfo(typ)->Hoehe;
     for (int i = 0; i < hoehe; ++i) {
-        TCell& z = Zelle(ed, spalte, zeile + i);
+        TCell& z = qvr.Zellen(kreis, spalte, zeile + i);
         z.Typ = typ;
         z.Hoehe = static_cast<std::uint8_t>(hoehe);
         z.Teil = static_cast<std::uint8_t>(i + 1);

@@ -1,7 +1,7 @@
-// Editing the modules of the current loop on the grid: where a module of a letter may be
-// placed, what a new module starts with, and the deletions of a module, of an area, of the
-// wires at one side of a cell and of the whole loop. None of these asks or draws: the main
-// window asks its questions first and rebuilds and redraws afterwards.
+// Editing the modules of a loop on the grid: placing a module of a letter, what a new module
+// starts with, and the deletions of a module, of an area, of the wires at one side of a cell
+// and of the whole loop. None of these asks or draws: the main window asks its questions first
+// and rebuilds and redraws afterwards.
 #pragma once
 
 #include <cstdint>
@@ -9,20 +9,36 @@
 namespace qvr {
 
 class TEditor;
+class TQVR;
 struct TCell;
 
 // The cell (AktRKreis, AktSpalte, AktZeile) under the mouse; nullptr until the mouse has
 // entered the grid.
 TCell* AktZelle(TEditor& ed);
 
-// Whether a module of the letter fits with its head cell at (spalte, zeile): the head cell
-// within the columns and rows of the letter's placement class, every cell it would cover
-// empty, and the cells left and right of each of them empty (a neighbour column beyond the
-// grid is not looked at).
-bool PasstModul(const TEditor& ed, char typ, int spalte, int zeile);
-// Writes letter, height and index into the cells the module covers; nothing else of the cells
-// changes. The caller has checked that it fits.
-void SetzeModul(TEditor& ed, char typ, int spalte, int zeile);
+// Whether a module of the letter fits with its head cell at (spalte, zeile) of loop `kreis`:
+// the head cell within the columns and rows of the letter's placement class, every cell it
+// would cover empty, and the cells left and right of each of them empty (a neighbour column
+// beyond the grid is not looked at).
+bool PasstModul(const TQVR& qvr, int kreis, char typ, int spalte, int zeile);
+
+// What placing a module did.
+enum class TPlatzierung
+{
+    Gesetzt,    // the cells hold the module
+    KeinModul,  // the character names no module letter
+    PasstNicht, // it does not fit there (PasstModul)
+};
+
+// Places a module of the letter with its head cell at (spalte, zeile) of loop `kreis` when it
+// fits (SetzeModul after PasstModul). The grid tool, the demo plant and the benchmarks place
+// this way. Modified, the defaults and the rebuilding are the caller's.
+TPlatzierung PlatziereModul(TQVR& qvr, int kreis, char typ, int spalte, int zeile);
+// The writing step of PlatziereModul without its rules: letter, height and index go into the
+// cells a module of the letter covers, nothing else of the cells changes. For a letter 'A'..'Z'
+// whose module ends inside the grid; tests use it for projects packed tighter than the
+// placement rules allow.
+void SetzeModul(TQVR& qvr, int kreis, char typ, int spalte, int zeile);
 
 // Deletes the whole module that covers cell (spalte, zeile), from its head cell down, and takes
 // the wires of each of its cells out of their nets. Modified is the caller's.

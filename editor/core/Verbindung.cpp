@@ -2,11 +2,10 @@
 
 #include "Editor.h"
 #include "Kreisbild.h"
-#include "ModulInfo.h"
-#include "Modulklassen.h"
 #include "Modulzug.h"
 #include "Platzierung.h"
 #include "RoutingGrid.h"
+#include "WireNetze.h"
 #include "typen.h"
 
 namespace qvr {
@@ -19,24 +18,7 @@ constexpr std::int32_t PinZeile = RoutingZellenProZelle / 2;
 // The rubber band starts at the right edge of the source cell, this far below its top.
 constexpr std::int32_t BandHoehe = 18;
 
-// Only 1..100 name a net; wire numbers read from files may hold anything.
-bool IstNetz(std::int32_t nr)
-{
-    return nr >= 1 && nr <= WiresProKreis;
-}
-
-std::uint8_t FreiesNetz(const TEditor& ed, bool analog)
-{
-    for (int w = 1; w <= WiresProKreis; ++w) {
-        const TWire& netz = analog ? ed.QVR.XWires(ed.AktRKreis, w) : ed.QVR.YWires(ed.AktRKreis, w);
-        if (!netz.InBenutzung()) {
-            return static_cast<std::uint8_t>(w);
-        }
-    }
-    return 0;
-}
-
-void WaehleQuelle(TEditor& ed, const TCell& zelle)
+void WaehleQuelle(TEditor& ed)
 {
     ed.QuellSpalte = ed.AktSpalte;
     ed.QuellZeile = ed.AktZeile;
@@ -45,42 +27,32 @@ void WaehleQuelle(TEditor& ed, const TCell& zelle)
     ed.QuellPixelX = ZellPixel * (ed.AktSpalte + 1);
     ed.QuellPixelY = ZellPixel * ed.AktZeile + BandHoehe;
 
-    const TPinArt ausgang = zelle.IstLeer() ? TPinArt::Keiner : Ausgang(zelle.Typ, zelle.Teil);
-    if (ausgang == TPinArt::Keiner) {
+    const TNetzWahl wahl = WaehleNetz(ed.QVR, ed.AktRKreis, {ed.AktSpalte, ed.AktZeile});
+    if (wahl.Ergebnis != TVerbindung::Ok) {
         return;
     }
-    const bool analog = ausgang == TPinArt::Analog;
-    // An output that already drives a net adds the new input to that net.
-    const std::int32_t belegt = analog ? zelle.XA : zelle.YA;
-    if (belegt != 0 && !IstNetz(belegt)) {
-        return; // a damaged wire number names no net that could be joined
-    }
-    const std::uint8_t netz = belegt != 0 ? static_cast<std::uint8_t>(belegt) : FreiesNetz(ed, analog);
-    if (netz == 0) {
-        return; // all 100 nets of this kind are in use
-    }
-    ed.VerbNetz = netz;
-    ed.VerbAnalog = analog;
+    ed.VerbNetz = wahl.Netz;
+    ed.VerbAnalog = wahl.Analog;
     ed.VerbStatus = verb::QuelleGewaehlt;
 }
 
-void WaehleZiel(TEditor& ed, const TCell& zelle)
+void WaehleZiel(TEditor& ed)
 {
     ed.ZielSpalte = ed.AktSpalte;
     ed.ZielZeile = ed.AktZeile;
     ed.ZielX = RoutingZellenProZelle * ed.AktSpalte;
     ed.ZielY = RoutingZellenProZelle * ed.AktZeile + PinZeile;
 
-    // A module that takes no wire at all (the signal inputs E, F, I, S, V), or a click beside
-    // every module, lets the user go on looking for the target.
-    const TModulInfo* info = ModulInfo(zelle.Typ);
-    if (zelle.IstLeer() || info == nullptr || !info->HatEingang()) {
-        return;
+    switch (PruefeZiel(ed.QVR, ed.AktRKreis, {ed.AktSpalte, ed.AktZeile}, ed.VerbAnalog)) {
+    case TVerbindung::Ok:
+        ed.VerbStatus = verb::ZielAngenommen;
+        break;
+    case TVerbindung::KeinEingang:
+        break; // the band stays, and another cell may be clicked
+    default:
+        ed.VerbStatus = verb::Abbruch;
+        break;
     }
-    const TPinArt eingang = Eingang(zelle.Typ, zelle.Teil);
-    const bool frei = (eingang == TPinArt::Analog && ed.VerbAnalog && zelle.XE == 0) ||
-                      (eingang == TPinArt::Digital && !ed.VerbAnalog && zelle.YE == 0);
-    ed.VerbStatus = frei ? verb::ZielAngenommen : verb::Abbruch;
 }
 
 TBandLinie Band(const TEditor& ed)
@@ -106,32 +78,15 @@ TBandLinie ZieheBand(TEditor& ed, std::int32_t X, std::int32_t Y)
     return Band(ed);
 }
 
-// Enters the accepted target into the net of the source, on both sides: the net's entries and
-// the cells' wire fields. False when the net already feeds its 20 inputs.
+// Enters the accepted target into the net of the source and lays its wire. False when the net
+// already feeds its 20 inputs.
 bool TrageVerbindungEin(TEditor& ed)
 {
-    if (!IstNetz(ed.VerbNetz)) {
-        return false; // no source was ever chosen
-    }
-    TWire& netz =
-        ed.VerbAnalog ? ed.QVR.XWires(ed.AktRKreis, ed.VerbNetz) : ed.QVR.YWires(ed.AktRKreis, ed.VerbNetz);
-    TWirePunkt* frei = nullptr;
-    for (TWirePunkt& ziel : netz.Ziel) {
-        if (ziel.Spalte == -1) {
-            frei = &ziel;
-            break;
-        }
-    }
-    if (frei == nullptr) {
+    if (TrageVerbindungEin(ed.QVR, ed.AktRKreis, ed.VerbAnalog, ed.VerbNetz, {ed.QuellSpalte, ed.QuellZeile},
+                           {ed.ZielSpalte, ed.ZielZeile}) != TVerbindung::Ok) {
         return false;
     }
-    *frei = {ed.ZielSpalte, ed.ZielZeile};
     ed.Modified = true;
-    TCell& quelle = ed.QVR.Zellen(ed.AktRKreis, ed.QuellSpalte, ed.QuellZeile);
-    TCell& ziel = ed.QVR.Zellen(ed.AktRKreis, ed.ZielSpalte, ed.ZielZeile);
-    (ed.VerbAnalog ? quelle.XA : quelle.YA) = ed.VerbNetz;
-    (ed.VerbAnalog ? ziel.XE : ziel.YE) = ed.VerbNetz;
-    netz.Quelle = {ed.QuellSpalte, ed.QuellZeile};
     // When the router finds no way the connection stays all the same; every later re-routing
     // of the loop tries again.
     ed.Wiring.FindeWeg(static_cast<std::int16_t>(ed.QuellX), static_cast<std::int16_t>(ed.QuellY),
@@ -144,12 +99,12 @@ bool TrageVerbindungEin(TEditor& ed)
 
 std::uint8_t GetNextXNr(const TEditor& ed)
 {
-    return FreiesNetz(ed, true);
+    return FreiesNetz(ed.QVR, ed.AktRKreis, true);
 }
 
 std::uint8_t GetNextYNr(const TEditor& ed)
 {
-    return FreiesNetz(ed, false);
+    return FreiesNetz(ed.QVR, ed.AktRKreis, false);
 }
 
 bool VerfolgeMaus(TEditor& ed, std::int32_t X, std::int32_t Y)
@@ -182,14 +137,13 @@ void VerlasseGrid(TEditor& ed)
 
 void VerbindungKlick(TEditor& ed)
 {
-    const TCell* zelle = AktZelle(ed);
-    if (zelle == nullptr) {
+    if (AktZelle(ed) == nullptr) {
         return;
     }
     if (ed.VerbStatus == verb::Leerlauf) {
-        WaehleQuelle(ed, *zelle);
+        WaehleQuelle(ed);
     } else {
-        WaehleZiel(ed, *zelle);
+        WaehleZiel(ed);
     }
 }
 

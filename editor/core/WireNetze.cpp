@@ -1,6 +1,8 @@
 #include "WireNetze.h"
 
 #include "Editor.h"
+#include "ModulInfo.h"
+#include "Modulklassen.h"
 #include "RoutingGrid.h"
 #include "Wiring.h"
 #include "typen.h"
@@ -170,6 +172,93 @@ void LoescheXA(TEditor& ed, std::int16_t Nr)
 void LoescheYA(TEditor& ed, std::int16_t Nr)
 {
     LoescheAusgang(ed, DigitalArt, Nr);
+}
+
+std::uint8_t FreiesNetz(const TQVR& qvr, int kreis, bool analog)
+{
+    for (int w = 1; w <= WiresProKreis; ++w) {
+        const TWire& netz = analog ? qvr.XWires(kreis, w) : qvr.YWires(kreis, w);
+        if (!netz.InBenutzung()) {
+            return static_cast<std::uint8_t>(w);
+        }
+    }
+    return 0;
+}
+
+TNetzWahl WaehleNetz(const TQVR& qvr, int kreis, TWirePunkt quelle)
+{
+    if (!IstZelle(quelle)) {
+        return {TVerbindung::KeinAusgang};
+    }
+    const TCell& zelle = qvr.Zellen(kreis, quelle.Spalte, quelle.Zeile);
+    const TPinArt ausgang = zelle.IstLeer() ? TPinArt::Keiner : Ausgang(zelle.Typ, zelle.Teil);
+    if (ausgang == TPinArt::Keiner) {
+        return {TVerbindung::KeinAusgang};
+    }
+    const bool analog = ausgang == TPinArt::Analog;
+    const std::int32_t belegt = analog ? zelle.XA : zelle.YA;
+    if (belegt != 0 && !IstNetz(belegt)) {
+        return {TVerbindung::KeinAusgang}; // a damaged wire number names no net that could be joined
+    }
+    const std::uint8_t netz =
+        belegt != 0 ? static_cast<std::uint8_t>(belegt) : FreiesNetz(qvr, kreis, analog);
+    if (netz == 0) {
+        return {TVerbindung::KeinFreiesNetz};
+    }
+    return {TVerbindung::Ok, analog, netz};
+}
+
+TVerbindung PruefeZiel(const TQVR& qvr, int kreis, TWirePunkt ziel, bool analog)
+{
+    if (!IstZelle(ziel)) {
+        return TVerbindung::KeinEingang;
+    }
+    const TCell& zelle = qvr.Zellen(kreis, ziel.Spalte, ziel.Zeile);
+    const TModulInfo* info = ModulInfo(zelle.Typ);
+    if (zelle.IstLeer() || (info != nullptr && !info->HatEingang())) {
+        return TVerbindung::KeinEingang;
+    }
+    const TPinArt eingang = Eingang(zelle.Typ, zelle.Teil);
+    const bool frei = (eingang == TPinArt::Analog && analog && zelle.XE == 0) ||
+                      (eingang == TPinArt::Digital && !analog && zelle.YE == 0);
+    return frei ? TVerbindung::Ok : TVerbindung::Abgelehnt;
+}
+
+TVerbindung TrageVerbindungEin(TQVR& qvr, int kreis, bool analog, int netz, TWirePunkt quelle,
+                               TWirePunkt ziel)
+{
+    if (!IstNetz(netz) || !IstZelle(quelle) || !IstZelle(ziel)) {
+        return TVerbindung::KeinAusgang;
+    }
+    TWire& wire = analog ? qvr.XWires(kreis, netz) : qvr.YWires(kreis, netz);
+    TWirePunkt* frei = nullptr;
+    for (TWirePunkt& eintrag : wire.Ziel) {
+        if (eintrag.Spalte == -1) {
+            frei = &eintrag;
+            break;
+        }
+    }
+    if (frei == nullptr) {
+        return TVerbindung::NetzVoll;
+    }
+    *frei = ziel;
+    const TArt& art = analog ? AnalogArt : DigitalArt;
+    qvr.Zellen(kreis, quelle.Spalte, quelle.Zeile).*art.Ausgang = netz;
+    qvr.Zellen(kreis, ziel.Spalte, ziel.Zeile).*art.Eingang = netz;
+    wire.Quelle = quelle;
+    return TVerbindung::Ok;
+}
+
+TVerbindung Verbinde(TQVR& qvr, int kreis, TWirePunkt quelle, TWirePunkt ziel)
+{
+    const TNetzWahl wahl = WaehleNetz(qvr, kreis, quelle);
+    if (wahl.Ergebnis != TVerbindung::Ok) {
+        return wahl.Ergebnis;
+    }
+    if (const TVerbindung pruefung = PruefeZiel(qvr, kreis, ziel, wahl.Analog); pruefung != TVerbindung::Ok) {
+        return pruefung;
+    }
+    return TrageVerbindungEin(qvr, kreis, wahl.Analog, wahl.Netz, quelle, ziel);
 }
 
 } // namespace qvr

@@ -158,10 +158,10 @@ void TForm1::PlatzierKlick(const TCell& zelle)
     const char buchstabe = ed_.Werkzeug;
     // The mode tools without an operation of their own, and no tool at all, end here; so does
     // a module that does not fit, without a word.
-    if (!IstModulBuchstabe(buchstabe) || !PasstModul(ed_, buchstabe, ed_.AktSpalte, ed_.AktZeile)) {
+    if (PlatziereModul(ed_.QVR, ed_.AktRKreis, buchstabe, ed_.AktSpalte, ed_.AktZeile) !=
+        TPlatzierung::Gesetzt) {
         return;
     }
-    SetzeModul(ed_, buchstabe, ed_.AktSpalte, ed_.AktZeile);
     NeuAufbauen();
     DatenEingabe(true);
     // Drawn again with what its dialog set. The mouse may have left the grid meanwhile; the

@@ -1,11 +1,16 @@
-// Builds small projects for tests: modules placed and connections entered the way the placement
-// and connection tools leave them (cells, net entries and the cells' wire fields).
+// Builds small projects for tests: modules placed and connections entered by the editor's own
+// placing and connecting operations, so that the cells, the net entries and the cells' wire
+// fields are what the tools leave. Modules are placed without the placement rules, since some
+// projects are packed tighter than the grid tool allows (a table that fills its buffer).
 #pragma once
 
 #include "Datei.h"
-#include "ModulInfo.h"
+#include "Platzierung.h"
 #include "Projekt.h"
+#include "WireNetze.h"
 #include "typen.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -15,13 +20,7 @@ namespace qvr::test {
 // height and its index. Returns the head cell.
 inline TCell& Setze(TQVR& qvr, int kreis, int c, int r, char typ)
 {
-    const int h = ModulInfo(typ)->Hoehe;
-    for (int i = 0; i < h; ++i) {
-        TCell& z = qvr.Zellen(kreis, c, r + i);
-        z.Typ = typ;
-        z.Hoehe = static_cast<std::uint8_t>(h);
-        z.Teil = static_cast<std::uint8_t>(i + 1);
-    }
+    SetzeModul(qvr, kreis, typ, c, r);
     return qvr.Zellen(kreis, c, r);
 }
 
@@ -29,16 +28,8 @@ inline TCell& Setze(TQVR& qvr, int kreis, int c, int r, char typ)
 // analog or digital, into the net's first free sink.
 inline void Verbinde(TQVR& qvr, int kreis, bool analog, int w, int qc, int qr, int zc, int zr)
 {
-    TWire& netz = analog ? qvr.XWires(kreis, w) : qvr.YWires(kreis, w);
-    for (TWirePunkt& ziel : netz.Ziel) {
-        if (ziel.IstFrei()) {
-            ziel = {zc, zr};
-            break;
-        }
-    }
-    netz.Quelle = {qc, qr};
-    (analog ? qvr.Zellen(kreis, qc, qr).XA : qvr.Zellen(kreis, qc, qr).YA) = w;
-    (analog ? qvr.Zellen(kreis, zc, zr).XE : qvr.Zellen(kreis, zc, zr).YE) = w;
+    EXPECT_EQ(TrageVerbindungEin(qvr, kreis, analog, w, {qc, qr}, {zc, zr}), TVerbindung::Ok)
+        << "net " << w << " from " << qc << "," << qr << " to " << zc << "," << zr;
 }
 
 // The Int32 at `offset` of a cell's parameter record.

@@ -10,10 +10,11 @@
 #include "Dateien.h"
 #include "Editor.h"
 #include "Fehler.h"
-#include "ModulInfo.h"
 #include "Module.h"
+#include "Platzierung.h"
 #include "Projektdateien.h"
 #include "Tabellengenerator.h"
+#include "WireNetze.h"
 
 #include <iostream>
 #include <string>
@@ -38,52 +39,29 @@ public:
     template <ModulRecord T>
     void Setze(int kreis, int spalte, int zeile, const T& record, const std::string& beschreibung)
     {
-        const int hoehe = ModulInfo(T::Typ)->Hoehe;
-        for (int i = 0; i < hoehe; ++i) {
-            TCell& zelle = ed_.QVR.Zellen(kreis, spalte, zeile + i);
-            zelle.Typ = T::Typ;
-            zelle.Hoehe = static_cast<std::uint8_t>(hoehe);
-            zelle.Teil = static_cast<std::uint8_t>(i + 1);
+        if (PlatziereModul(ed_.QVR, kreis, T::Typ, spalte, zeile) != TPlatzierung::Gesetzt) {
+            throw EQvrFehler(std::string("module ") + T::Typ + " does not fit at " + std::to_string(spalte) +
+                             "," + std::to_string(zeile) + " of loop " + std::to_string(kreis));
         }
         TCell& kopf = ed_.QVR.Zellen(kreis, spalte, zeile);
         SchreibeModul(kopf.Param, record);
         kopf.Beschreibung.Setze(beschreibung);
     }
 
-    // Connects an output to an input as the connection tool records it: the net's source and
-    // next free sink, the source's output field and the sink's input field. The first
-    // connection of an output opens the lowest free net of its kind.
+    // Connects an output to an input as the connection tool does; the first connection of an
+    // output opens the lowest free net of its kind. `analog` says which kind the plant means.
     void Verbinde(int kreis, bool analog, int quellSpalte, int quellZeile, int zielSpalte, int zielZeile)
     {
-        TCell& quelle = ed_.QVR.Zellen(kreis, quellSpalte, quellZeile);
-        std::int32_t& ausgang = analog ? quelle.XA : quelle.YA;
-        if (ausgang == 0) {
-            ausgang = FreiesNetz(kreis, analog);
+        const TWirePunkt quelle{quellSpalte, quellZeile};
+        const bool gemeint = WaehleNetz(ed_.QVR, kreis, quelle).Analog == analog;
+        if (!gemeint || qvr::Verbinde(ed_.QVR, kreis, quelle, {zielSpalte, zielZeile}) != TVerbindung::Ok) {
+            throw EQvrFehler("no connection from " + std::to_string(quellSpalte) + "," +
+                             std::to_string(quellZeile) + " to " + std::to_string(zielSpalte) + "," +
+                             std::to_string(zielZeile) + " in loop " + std::to_string(kreis));
         }
-        TWire& netz = analog ? ed_.QVR.XWires(kreis, ausgang) : ed_.QVR.YWires(kreis, ausgang);
-        netz.Quelle = {quellSpalte, quellZeile};
-        for (TWirePunkt& ziel : netz.Ziel) {
-            if (ziel.IstFrei()) {
-                ziel = {zielSpalte, zielZeile};
-                break;
-            }
-        }
-        TCell& ziel = ed_.QVR.Zellen(kreis, zielSpalte, zielZeile);
-        (analog ? ziel.XE : ziel.YE) = ausgang;
     }
 
 private:
-    std::int32_t FreiesNetz(int kreis, bool analog) const
-    {
-        for (int w = 1; w <= WiresProKreis; ++w) {
-            const TWire& netz = analog ? ed_.QVR.XWires(kreis, w) : ed_.QVR.YWires(kreis, w);
-            if (!netz.InBenutzung()) {
-                return w;
-            }
-        }
-        throw EQvrFehler("no free wire in loop " + std::to_string(kreis));
-    }
-
     TEditor& ed_;
 };
 

@@ -60,39 +60,39 @@ TEST_F(PlatzierungTest, ColumnsAndRowsOfThePlacementClasses)
         {'R', 5, -1, false},
     };
     for (const TFall& f : faelle) {
-        EXPECT_EQ(PasstModul(ed, f.Typ, f.Spalte, f.Zeile), f.Passt)
+        EXPECT_EQ(PasstModul(ed.QVR, Kreis, f.Typ, f.Spalte, f.Zeile), f.Passt)
             << f.Typ << " " << f.Spalte << "," << f.Zeile;
     }
-    EXPECT_FALSE(PasstModul(ed, '*', 5, 5));
-    EXPECT_FALSE(PasstModul(ed, '3', 5, 5));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, '*', 5, 5));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, '3', 5, 5));
 }
 
 TEST_F(PlatzierungTest, EveryCellAndItsNeighboursMustBeEmpty)
 {
     Setze(6, 3, 'A');
-    EXPECT_FALSE(PasstModul(ed, 'D', 5, 3)); // the right-hand neighbour holds a module
-    EXPECT_FALSE(PasstModul(ed, 'D', 7, 3)); // the left-hand one
-    EXPECT_FALSE(PasstModul(ed, 'D', 6, 3)); // the cell itself
-    EXPECT_TRUE(PasstModul(ed, 'D', 5, 4));  // diagonal neighbours do not count
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'D', 5, 3)); // the right-hand neighbour holds a module
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'D', 7, 3)); // the left-hand one
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'D', 6, 3)); // the cell itself
+    EXPECT_TRUE(PasstModul(ed.QVR, Kreis, 'D', 5, 4));  // diagonal neighbours do not count
     // A B module whose second cell has an occupied neighbour.
-    EXPECT_FALSE(PasstModul(ed, 'B', 5, 2));
-    EXPECT_FALSE(PasstModul(ed, 'B', 6, 2)); // its second cell would lie on the A
-    EXPECT_TRUE(PasstModul(ed, 'B', 5, 4));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'B', 5, 2));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'B', 6, 2)); // its second cell would lie on the A
+    EXPECT_TRUE(PasstModul(ed.QVR, Kreis, 'B', 5, 4));
 
     // Columns 0 and 14 have a neighbour on one side only.
     Setze(13, 8, 'A');
-    EXPECT_FALSE(PasstModul(ed, 'A', 14, 8));
-    EXPECT_TRUE(PasstModul(ed, 'A', 14, 9));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'A', 14, 8));
+    EXPECT_TRUE(PasstModul(ed.QVR, Kreis, 'A', 14, 9));
     Setze(1, 8, 'A');
-    EXPECT_FALSE(PasstModul(ed, 'E', 0, 8));
-    EXPECT_TRUE(PasstModul(ed, 'E', 0, 7));
+    EXPECT_FALSE(PasstModul(ed.QVR, Kreis, 'E', 0, 8));
+    EXPECT_TRUE(PasstModul(ed.QVR, Kreis, 'E', 0, 7));
 }
 
 TEST_F(PlatzierungTest, PlacingWritesLetterHeightAndIndexOnly)
 {
     Zelle(5, 13).Beschreibung.Setze("alt");
     Zelle(5, 13).Param[0] = 0x5A;
-    SetzeModul(ed, 'R', 5, 12);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, 'R', 5, 12), TPlatzierung::Gesetzt);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Zelle(5, 12 + i).Typ, 'R');
         EXPECT_EQ(Zelle(5, 12 + i).Hoehe, 3);
@@ -101,6 +101,23 @@ TEST_F(PlatzierungTest, PlacingWritesLetterHeightAndIndexOnly)
     EXPECT_EQ(Zelle(5, 13).Beschreibung.Text(), "alt");
     EXPECT_EQ(Zelle(5, 13).Param[0], 0x5A);
     EXPECT_FALSE(ed.Modified);
+}
+
+TEST_F(PlatzierungTest, PlacingRefusesWhatDoesNotFitAndWritesNothing)
+{
+    Setze(6, 3, 'A');
+    const TCell vorher = Zelle(5, 3);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, 'D', 5, 3), TPlatzierung::PasstNicht);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, 'E', 14, 0), TPlatzierung::PasstNicht);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, 'W', 5, 11), TPlatzierung::PasstNicht);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, '3', 5, 3), TPlatzierung::KeinModul);
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, LeereZelle, 5, 3), TPlatzierung::KeinModul);
+    EXPECT_EQ(std::memcmp(&Zelle(5, 3), &vorher, sizeof(TCell)), 0);
+    EXPECT_TRUE(Leer(14, 0));
+    EXPECT_TRUE(Leer(5, 11));
+    // Another loop is another grid.
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis + 1, 'D', 5, 3), TPlatzierung::Gesetzt);
+    EXPECT_EQ(ed.QVR.Zellen(Kreis + 1, 5, 3).Typ, 'D');
 }
 
 // E 1 -> R setpoint, E 2 -> R actual value, I -> R reset, R -> A and R -> G.
@@ -412,8 +429,8 @@ TEST_F(ModulLoeschenTest, EmptyingTheLoopLeavesOtherLoopsAndTheLabels)
     EXPECT_EQ(ed.Texte.size(), 1u);
 
     // A module placed in a formerly wired cell starts unconnected.
-    ASSERT_TRUE(PasstModul(ed, 'A', 8, 2));
-    SetzeModul(ed, 'A', 8, 2);
+    ASSERT_TRUE(PasstModul(ed.QVR, Kreis, 'A', 8, 2));
+    EXPECT_EQ(PlatziereModul(ed.QVR, Kreis, 'A', 8, 2), TPlatzierung::Gesetzt);
     EXPECT_EQ(Zelle(8, 2).XE, 0);
 }
 

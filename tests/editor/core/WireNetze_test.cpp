@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace qvr;
 using qvr::test::GridUnterschiede;
 using qvr::test::MarkiereModul;
@@ -263,6 +265,77 @@ TEST_F(WireNetzeTest, RemovalsLeaveTheGridToTheNextRebuild)
     EXPECT_EQ(GridUnterschiede(ed.RoutingGrid, verlegt), "");
     Route();
     EXPECT_EQ(GridUnterschiede(ed.RoutingGrid, soll), "");
+}
+
+// E 1 at (1, 2), an R whose cells take setpoint, actual value and reset at (4, 2), an I at
+// (1, 6), an A at (8, 2); connections made as the connect tool makes them, in one go.
+TEST_F(WireNetzeTest, ConnectingSaysWhatHappened)
+{
+    Setze(1, 2, 'E');
+    Setze(1, 6, 'I');
+    Setze(4, 2, 'R');
+    Setze(8, 2, 'A');
+    ed.Modified = false;
+    struct TFall
+    {
+        const char* Name;
+        TWirePunkt Quelle, Ziel;
+        TVerbindung Ergebnis;
+    };
+    const TFall faelle[] = {
+        {"E to the setpoint", {1, 2}, {4, 2}, TVerbindung::Ok},
+        {"the same output joins its net", {1, 2}, {4, 3}, TVerbindung::Ok},
+        {"a wired input", {1, 2}, {4, 2}, TVerbindung::Abgelehnt},
+        {"analog to the digital reset", {1, 2}, {4, 4}, TVerbindung::Abgelehnt},
+        {"an input module", {4, 2}, {1, 2}, TVerbindung::KeinEingang},
+        {"an empty cell", {4, 2}, {6, 6}, TVerbindung::KeinEingang},
+        {"outside the grid", {4, 2}, {15, 2}, TVerbindung::KeinEingang},
+        {"from an empty cell", {6, 6}, {8, 2}, TVerbindung::KeinAusgang},
+        {"from a cell without output", {4, 3}, {8, 2}, TVerbindung::KeinAusgang},
+        {"I to the reset", {1, 6}, {4, 4}, TVerbindung::Ok},
+        {"R to A", {4, 2}, {8, 2}, TVerbindung::Ok},
+    };
+    for (const TFall& f : faelle) {
+        EXPECT_EQ(qvr::Verbinde(ed.QVR, Kreis, f.Quelle, f.Ziel), f.Ergebnis) << f.Name;
+    }
+    EXPECT_EQ(Netz(true, 1).Quelle, (TWirePunkt{1, 2}));
+    EXPECT_EQ(Netz(true, 1).Ziel[0], (TWirePunkt{4, 2}));
+    EXPECT_EQ(Netz(true, 1).Ziel[1], (TWirePunkt{4, 3}));
+    EXPECT_TRUE(Netz(true, 1).Ziel[2].IstFrei());
+    EXPECT_EQ(Netz(false, 1).Ziel[0], (TWirePunkt{4, 4}));
+    EXPECT_EQ(Netz(true, 2).Quelle, (TWirePunkt{4, 2}));
+    EXPECT_EQ(Zelle(1, 2).XA, 1);
+    EXPECT_EQ(Zelle(4, 3).XE, 1);
+    EXPECT_EQ(Zelle(4, 4).YE, 1);
+    EXPECT_EQ(Zelle(4, 2).XA, 2);
+    EXPECT_EQ(Zelle(8, 2).XE, 2);
+    EXPECT_FALSE(ed.Modified); // the caller's, with the routing
+}
+
+TEST_F(WireNetzeTest, ConnectingStopsAtAFullNetAndWhenNoNetIsFree)
+{
+    Setze(1, 0, 'E');
+    for (int r = 0; r <= ZieleProWire; ++r) {
+        Setze(4 + 2 * (r % 5), r / 5 * 2, 'A');
+    }
+    for (int r = 0; r < ZieleProWire; ++r) {
+        ASSERT_EQ(qvr::Verbinde(ed.QVR, Kreis, {1, 0}, {4 + 2 * (r % 5), r / 5 * 2}), TVerbindung::Ok) << r;
+    }
+    const TWire voll = Netz(true, 1);
+    EXPECT_EQ(qvr::Verbinde(ed.QVR, Kreis, {1, 0}, {4, 8}), TVerbindung::NetzVoll);
+    EXPECT_EQ(Zelle(4, 8).XE, 0);
+    EXPECT_EQ(std::memcmp(&Netz(true, 1), &voll, sizeof(TWire)), 0);
+
+    // Every analog net in use: a new analog output finds none, a digital one still does.
+    for (int w = 2; w <= WiresProKreis; ++w) {
+        Netz(true, w).Quelle = {14, 14};
+    }
+    Setze(1, 4, 'E');
+    Setze(1, 6, 'I');
+    Setze(4, 12, 'Q');
+    EXPECT_EQ(qvr::Verbinde(ed.QVR, Kreis, {1, 4}, {4, 8}), TVerbindung::KeinFreiesNetz);
+    EXPECT_EQ(qvr::Verbinde(ed.QVR, Kreis, {1, 6}, {4, 12}), TVerbindung::Ok);
+    EXPECT_EQ(TrageVerbindungEin(ed.QVR, Kreis, true, 0, {1, 4}, {4, 8}), TVerbindung::KeinAusgang);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Module.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
+#include "TestProjekt.h"
 #include "Zahlen.h"
 
 #include <QComboBox>
@@ -56,13 +57,7 @@ protected:
     // becomes the current cell.
     TCell& Platziere(char typ, int spalte, int zeile)
     {
-        const int hoehe = ModulInfo(typ)->Hoehe;
-        for (int i = 0; i < hoehe; ++i) {
-            TCell& zelle = ed.QVR.Zellen(Kreis, spalte, zeile + i);
-            zelle.Typ = typ;
-            zelle.Hoehe = static_cast<std::uint8_t>(hoehe);
-            zelle.Teil = static_cast<std::uint8_t>(i + 1);
-        }
+        Setze(ed.QVR, Kreis, spalte, zeile, typ);
         Waehle(spalte, zeile);
         return Zelle(spalte, zeile);
     }
