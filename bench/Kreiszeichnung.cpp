@@ -1,9 +1,12 @@
 // ZeichneAlles of a full loop on the main window (offscreen), with the pictures and tiles of
 // the build's program folder: once for a densely wired loop as the router lays it, once with
 // every step of the redraw at its most (a module, an error frame and a three-line label in
-// every cell, a tile in every routing cell, the whole grid marked).
+// every cell, a tile in every routing cell, the whole grid marked), and once for the densely
+// wired loop in debug mode with the live value of every module drawn.
 #include "Form1.h"
 #include "Module.h"
+#include "Prozessabbild.h"
+#include "Prozesswerte.h"
 #include "SkriptDialoge.h"
 #include "VollerKreis.h"
 #include "WireNetze.h"
@@ -107,6 +110,46 @@ void BM_ZeichneAlles_JedeZelle(benchmark::State& state)
     Miss(state, *f);
 }
 BENCHMARK(BM_ZeichneAlles_JedeZelle)->Unit(benchmark::kMillisecond);
+
+void BM_ZeichneAlles_Livewerte(benchmark::State& state)
+{
+    auto f = std::make_unique<TFenster>();
+    TEditor& ed = f->Ed;
+    ed.AktRKreis = Kreis;
+    BaueVollenKreis(ed);
+    BildeBelegung(ed);
+    BildeWireArray(ed);
+    // Every signal module gets a signal in range, so that every cell with a module shows a
+    // value, and every value is a long text.
+    for (int c = 0; c < AnzahlSpalten; ++c) {
+        for (int r = 0; r < AnzahlZeilen; ++r) {
+            TCell& zelle = ed.QVR.Zellen(Kreis, c, r);
+            if (!zelle.IstLeer()) {
+                SchreibeLE<std::int32_t>(zelle.Param, 1 + r);
+            }
+        }
+    }
+    auto abbild = std::make_unique<TProzessabbild>();
+    for (double& x : abbild->X) {
+        x = -12345.678;
+    }
+    for (int n = 1; n <= AnzahlSignale; ++n) {
+        abbild->E[n] = abbild->A[n] = abbild->H[n] = 1234567.0 * n;
+        abbild->I[n] = abbild->M[n] = abbild->Q[n] = 1;
+    }
+    ed.Prozessabbild = abbild.get();
+    ed.DebugModus = true;
+    Miss(state, *f);
+    int werte = 0;
+    for (int c = 0; c < AnzahlSpalten; ++c) {
+        for (int r = 0; r < AnzahlZeilen; ++r) {
+            const TCell& zelle = ed.QVR.Zellen(Kreis, c, r);
+            werte += !zelle.IstLeer() && !DebugText(*abbild, Kreis, zelle.Typ, zelle).empty() ? 1 : 0;
+        }
+    }
+    state.counters["values"] = werte;
+}
+BENCHMARK(BM_ZeichneAlles_Livewerte)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

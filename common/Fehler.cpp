@@ -39,6 +39,11 @@ EFCreateError::EFCreateError(const std::string& datei, int errnoWert)
 {
 }
 
+EInOutError::EInOutError(const std::string& datei, int errnoWert)
+    : EQvrFehler("E/A-Fehler in Datei " + datei + ". " + SystemFehlerText(errnoWert))
+{
+}
+
 EReadError::EReadError() : EQvrFehler("Stream-Lesefehler") {}
 
 EWriteError::EWriteError() : EQvrFehler("Stream-Schreibfehler") {}

@@ -41,6 +41,14 @@ public:
     EWriteError();
 };
 
+// A text file that cannot be opened for appending, or whose line cannot be written:
+// "E/A-Fehler in Datei %s. %s".
+class EInOutError : public EQvrFehler
+{
+public:
+    EInOutError(const std::string& datei, int errnoWert);
+};
+
 // A text that is no number: "'%s' ist kein gültiger Integerwert" / "... Gleitkommawert".
 class EConvertError : public EQvrFehler
 {

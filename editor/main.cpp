@@ -5,6 +5,8 @@
 #include "Editor.h"
 #include "Form1.h"
 #include "Form10.h"
+#include "Form13.h"
+#include "Form14.h"
 #include "Form2.h"
 #include "Moduldialoge.h"
 
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
     form1.Form2 = &form2;
     qvr::TForm10 form10(editor, &form1);
     form1.Form10 = &form10;
+    qvr::TForm13 form13(dialoge, &form1);
+    form1.Form13 = &form13;
+    qvr::TForm14 form14(&form1);
+    form1.Form14 = &form14;
 
     form1.show();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {

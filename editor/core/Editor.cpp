@@ -4,6 +4,7 @@
 #include "Dateien.h"
 #include "Fehler.h"
 #include "Module.h"
+#include "Prozessabbild.h"
 #include "Zahlen.h"
 
 namespace qvr {

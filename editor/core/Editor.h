@@ -23,6 +23,7 @@
 namespace qvr {
 
 struct TProzessabbild;
+class TProzessabbildSicht;
 class EQvrFehler;
 
 // Handed every data file error when an operation is to go on behind the failing file.
@@ -94,7 +95,12 @@ public:
 
     bool DebugModus = false;
     bool MessModus = false;
+    // The runtime's process image once attached, mapped until the editor ends.
     TProzessabbild* Prozessabbild = nullptr;
+    std::unique_ptr<TProzessabbildSicht> ProzessabbildHandle;
+    // Measurement logging: the interval in seconds and the 500 ms ticks since the last sample.
+    std::int32_t Messzeit = 0;
+    std::int32_t MessTakt = 0;
 
     // The module table of the last generation, its checksum and the generator's running state.
     TTabellengenerator Generator;

@@ -131,6 +131,7 @@ void TForm1::BaueFenster()
     connect(Image1, &TBildflaeche::MausLos, this, &TForm1::Image1MouseUp);
     VerbindeKreisfelder();
     VerbindeMaus();
+    VerbindeOnline();
 
     BaueMenue();
     // The window takes the size of its contents and keeps it.

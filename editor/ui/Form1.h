@@ -31,6 +31,9 @@ class TBildcache;
 class TBildflaeche;
 class TForm2;
 class TForm10;
+class TForm13;
+class TForm14;
+struct TCell;
 class TUpDown;
 
 class TForm1 : public QMainWindow
@@ -45,6 +48,8 @@ public:
     TAbout* About = nullptr;
     TForm2* Form2 = nullptr;
     TForm10* Form10 = nullptr;
+    TForm13* Form13 = nullptr; // "Wert ändern"
+    TForm14* Form14 = nullptr; // "Bit ändern"
 
     // The parameter dialog of a module letter 'A'..'Z' (for S the time switch dialog); main
     // registers them. A letter without a dialog shows none.
@@ -182,6 +187,23 @@ public:
     // band (Esc over the grid). The caller redraws the loop.
     void VerbindungAbbrechen();
 
+    // Attached to the runtime's process image: the live display ("Debug" and its "Stop", with
+    // "SUhr"), the measurement logging ("Messen" and its "Stop", the interval field) and the
+    // 500 ms timer they share.
+    void DebugClick();
+    void DStopClick();
+    void btnSUhrClick();
+    void btMessenClick();
+    void btMStopClick();
+    void edMesszeitChange();
+    void ComStart();
+    void ComStop();
+    // One tick: the live redraw, then the measurement step.
+    void ComTimerTimer();
+    // The live value of the cell whose corner is pixel (x, y) of the grid, written from
+    // (x + 33, y) in the grid's font; ZeichneAlles calls it for every cell in debug mode.
+    void ZeichneDebug(int x, int y, char buchstabe);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -221,12 +243,18 @@ private:
     // The sampling time field as an integer; false after the conversion error was shown.
     bool LiesAbtastzeit(int& v);
     void FeldVerlassen(const QObject* feld, const QFocusEvent& event);
+    void VerbindeOnline();
+    // The force dialog of the module in the cell, in debug mode.
+    void Erzwinge(const TCell& zelle);
 
     TEditor& ed_;
     TDialoge& dialoge_;
     std::array<QDialog*, 26> modulDialoge_{}; // by letter, 'A' first
     int markierterKnopf_ = 0;
     bool bildVorbereitet_ = false;
+    // A tick whose message box is open lets the ticks behind it pass, so that a failing file or
+    // picture does not stack up one box per tick.
+    bool tickLaeuft_ = false;
     std::unique_ptr<TBildcache> bilder_;
 };
 

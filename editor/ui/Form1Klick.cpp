@@ -190,7 +190,8 @@ void TForm1::DatenEingabe(bool NeuesModul)
     }
     if (ed_.DebugModus) {
         // Attached to the runtime the parameters are not edited: no defaults, no parameter
-        // dialog, the change flag as it was. Forcing a signal's value has dialogs of its own.
+        // dialog, the change flag as it was; a signal's value is forced instead.
+        Erzwinge(*zelle);
         return;
     }
     if (zelle->Typ == 'F') {

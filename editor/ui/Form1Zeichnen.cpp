@@ -101,8 +101,14 @@ void TForm1::ZeichneKreis()
     }
 
     if (ed_.DebugModus) {
-        // The live values of every module go here, in the same column and row order, once
-        // the editor attaches to the runtime's process image.
+        for (int c = 0; c < AnzahlSpalten; ++c) {
+            for (int r = 0; r < AnzahlZeilen; ++r) {
+                const TCell& zelle = ed_.QVR.Zellen(kreis, c, r);
+                if (!zelle.IstLeer()) {
+                    ZeichneDebug(ZellPixel * c, ZellPixel * r, zelle.Typ);
+                }
+            }
+        }
     }
 
     // Setting the fields runs their change handlers as typing would.

@@ -1,0 +1,102 @@
+#include "Messung.h"
+
+#include "Editor.h"
+#include "Fehler.h"
+#include "Prozessabbild.h"
+#include "Prozesswerte.h"
+#include "Zahlen.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace qvr {
+
+int MesszeitAusText(const std::string& text)
+{
+    const int messzeit = StrToInt(text);
+    return messzeit <= 0 ? MesszeitVorgabe : messzeit;
+}
+
+std::string MessDateiName(const std::string& messDir, char art, const std::tm& datum)
+{
+    return messDir + art + "_" + DatumText(datum) + ".csv";
+}
+
+std::string MessZeile(const TProzessabbild& pa, char art, const std::tm& zeit)
+{
+    std::string zeile = ZeitText(zeit);
+    zeile.reserve(MessFelder * 8);
+    for (int n = 1; n < MessFelder; ++n) {
+        zeile += MessTrenner;
+        if (const double* wert = AnalogSignal(pa, art, n)) {
+            zeile += FloatToStr(*wert);
+        } else if (const std::uint8_t* bit = DigitalSignal(pa, art, n)) {
+            zeile += *bit != 0 ? '1' : '0';
+        }
+    }
+    return zeile;
+}
+
+void WriteMesswerte(TEditor& ed, char art, const std::tm& jetzt)
+{
+    if (ed.Prozessabbild == nullptr) {
+        return;
+    }
+    const std::string name = MessDateiName(ed.MessDir, art, jetzt);
+    std::FILE* datei = std::fopen(name.c_str(), "ab");
+    if (datei == nullptr) {
+        throw EInOutError(name, errno);
+    }
+    const std::string zeile = MessZeile(*ed.Prozessabbild, art, jetzt) + "\r\n";
+    const bool geschrieben = std::fwrite(zeile.data(), 1, zeile.size(), datei) == zeile.size();
+    const int schreibFehler = errno;
+    // The line reaches the file only when it is closed.
+    const bool geschlossen = std::fclose(datei) == 0;
+    if (!geschrieben || !geschlossen) {
+        throw EInOutError(name, geschrieben ? errno : schreibFehler);
+    }
+}
+
+TAnbindung MessungStarten(TEditor& ed, const std::string& ordner, const std::string& messzeitText,
+                          const std::string& abbildName)
+{
+    ed.MessDir = ordner;
+    if (!ed.MessDir.empty() && ed.MessDir.back() != '/') {
+        ed.MessDir += '/';
+    }
+    ed.Ini.WriteString("VERZEICHNISSE", "Messdaten", ed.MessDir);
+    ed.Messzeit = MesszeitAusText(messzeitText);
+    ed.MessTakt = 0;
+    TAnbindung ergebnis = Anbinden(ed, abbildName);
+    if (ergebnis.Ok()) {
+        ed.MessModus = true;
+    }
+    return ergebnis;
+}
+
+void MessungBeenden(TEditor& ed)
+{
+    ed.MessModus = false;
+}
+
+void MessSchritt(TEditor& ed, const std::tm& jetzt)
+{
+    ++ed.MessTakt;
+    if (ed.MessTakt / 2 < ed.Messzeit) {
+        return;
+    }
+    ed.MessTakt = 0;
+    for (const char art : MessArten) {
+        WriteMesswerte(ed, art, jetzt);
+    }
+}
+
+std::tm Jetzt()
+{
+    const std::time_t sekunden = std::time(nullptr);
+    std::tm zeit{};
+    localtime_r(&sekunden, &zeit);
+    return zeit;
+}
+
+} // namespace qvr

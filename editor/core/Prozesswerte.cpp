@@ -1,0 +1,208 @@
+#include "Prozesswerte.h"
+
+#include "Module.h"
+#include "Prozessabbild.h"
+#include "Zahlen.h"
+#include "typen.h"
+
+namespace qvr {
+namespace {
+
+// Live values: fixed format, two decimals, six significant digits.
+constexpr int LivewertZiffern = 6;
+constexpr int LivewertStellen = 2;
+
+template <class T, std::size_t N> T* Element(T (&feld)[N], int nummer)
+{
+    return nummer >= 1 && static_cast<std::size_t>(nummer) < N ? &feld[nummer] : nullptr;
+}
+
+template <ModulRecord T> TModulSignal Analog(const std::uint8_t* param)
+{
+    return {T::Typ, LiesModul<T>(param).Nummer, false};
+}
+
+template <ModulRecord T> TModulSignal Digital(const std::uint8_t* param)
+{
+    const T modul = LiesModul<T>(param);
+    return {T::Typ, modul.Nummer, modul.Invers != 0};
+}
+
+std::optional<TModulSignal> Signal(char typ, const std::uint8_t* param)
+{
+    switch (typ) {
+    case 'A':
+        return Analog<TAModul>(param);
+    case 'E':
+        return Analog<TEModul>(param);
+    case 'F':
+        return Analog<TFModul>(param);
+    case 'H':
+        return Analog<THModul>(param);
+    case 'V':
+        return Analog<TVModul>(param);
+    case 'I':
+        return Digital<TIModul>(param);
+    case 'M':
+        return Digital<TMModul>(param);
+    case 'Q':
+        return Digital<TQModul>(param);
+    case 'S': {
+        const TSModul s = LiesModul<TSModul>(param);
+        return TModulSignal{'S', s.Kanal, s.Invers != 0};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// Which output wire of its cell a module shows: analog, digital, or none at all (F shows its
+// constant even when its output is wired).
+enum class TAnzeigeDraht
+{
+    Keiner,
+    X,
+    Y
+};
+
+TAnzeigeDraht AnzeigeDraht(char typ, const TCell& zelle)
+{
+    switch (typ) {
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'G':
+    case 'H':
+    case 'K':
+    case 'R':
+    case 'V':
+    case 'Y':
+        return TAnzeigeDraht::X;
+    case 'I':
+    case 'L':
+    case 'M':
+    case 'N':
+    case 'O':
+    case 'P':
+    case 'Q':
+    case 'S':
+    case 'T':
+    case 'U':
+    case 'W':
+    case 'X':
+    case 'Z':
+        return TAnzeigeDraht::Y;
+    case 'J':
+        // Its two upper cells carry the digital outputs, the third the analog one.
+        return zelle.Teil == 1 || zelle.Teil == 2 ? TAnzeigeDraht::Y : TAnzeigeDraht::X;
+    default:
+        return TAnzeigeDraht::Keiner;
+    }
+}
+
+std::string AnalogText(double wert)
+{
+    return FloatToStrFE(wert, LivewertZiffern, LivewertStellen);
+}
+
+std::string DigitalText(bool an)
+{
+    return an ? "1" : "0";
+}
+
+// The wire value of loop-local wire `wire` of loop `kreis`.
+std::string DrahtText(const TProzessabbild& pa, int kreis, TAnzeigeDraht draht, std::int32_t wire)
+{
+    if (kreis < 1 || kreis > AnzahlRegelkreise || wire < 1 || wire > WiresProKreis) {
+        return UngueltigText;
+    }
+    const std::size_t global = static_cast<std::size_t>((kreis - 1) * WiresProKreis + wire);
+    return draht == TAnzeigeDraht::X ? AnalogText(pa.X[global]) : DigitalText(pa.Y[global] != 0);
+}
+
+std::string SignalText(const TProzessabbild& pa, const TModulSignal& signal)
+{
+    if (const double* wert = AnalogSignal(pa, signal.Art, signal.Nummer)) {
+        return AnalogText(*wert);
+    }
+    if (const std::uint8_t* bit = DigitalSignal(pa, signal.Art, signal.Nummer)) {
+        return DigitalText((*bit != 0) != signal.Invers);
+    }
+    return UngueltigText;
+}
+
+} // namespace
+
+double* AnalogSignal(TProzessabbild& pa, char art, int nummer)
+{
+    switch (art) {
+    case 'A':
+        return Element(pa.A, nummer);
+    case 'E':
+        return Element(pa.E, nummer);
+    case 'F':
+        return Element(pa.F, nummer);
+    case 'H':
+        return Element(pa.H, nummer);
+    case 'V':
+        return Element(pa.V, nummer);
+    default:
+        return nullptr;
+    }
+}
+
+const double* AnalogSignal(const TProzessabbild& pa, char art, int nummer)
+{
+    return AnalogSignal(const_cast<TProzessabbild&>(pa), art, nummer);
+}
+
+std::uint8_t* DigitalSignal(TProzessabbild& pa, char art, int nummer)
+{
+    switch (art) {
+    case 'I':
+        return Element(pa.I, nummer);
+    case 'M':
+        return Element(pa.M, nummer);
+    case 'Q':
+        return Element(pa.Q, nummer);
+    case 'S':
+        return Element(pa.S, nummer);
+    default:
+        return nullptr;
+    }
+}
+
+const std::uint8_t* DigitalSignal(const TProzessabbild& pa, char art, int nummer)
+{
+    return DigitalSignal(const_cast<TProzessabbild&>(pa), art, nummer);
+}
+
+std::optional<TModulSignal> ModulSignal(const TCell& zelle)
+{
+    return Signal(zelle.Typ, zelle.Param);
+}
+
+TKraftziel KraftZiel(TProzessabbild& pa, const TCell& zelle)
+{
+    const auto signal = ModulSignal(zelle);
+    // Variables are shown but not forced.
+    if (!signal || signal->Art == 'V') {
+        return {};
+    }
+    return {AnalogSignal(pa, signal->Art, signal->Nummer), DigitalSignal(pa, signal->Art, signal->Nummer)};
+}
+
+std::string DebugText(const TProzessabbild& pa, int kreis, char typ, const TCell& zelle)
+{
+    const TAnzeigeDraht draht = AnzeigeDraht(typ, zelle);
+    const std::int32_t wire = draht == TAnzeigeDraht::X ? zelle.XA : zelle.YA;
+    if (draht != TAnzeigeDraht::Keiner && wire > 0) {
+        return DrahtText(pa, kreis, draht, wire);
+    }
+    const auto signal = Signal(typ, zelle.Param);
+    return signal ? SignalText(pa, *signal) : std::string();
+}
+
+} // namespace qvr
