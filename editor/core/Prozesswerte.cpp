@@ -1,5 +1,7 @@
 #include "Prozesswerte.h"
 
+#include "Datei.h"
+#include "ModulInfo.h"
 #include "Module.h"
 #include "Prozessabbild.h"
 #include "Zahlen.h"
@@ -17,47 +19,34 @@ template <class T, std::size_t N> T* Element(T (&feld)[N], int nummer)
     return nummer >= 1 && static_cast<std::size_t>(nummer) < N ? &feld[nummer] : nullptr;
 }
 
-template <ModulRecord T> TModulSignal Analog(const std::uint8_t* param)
-{
-    return {T::Typ, LiesModul<T>(param).Nummer, false};
-}
-
-template <ModulRecord T> TModulSignal Digital(const std::uint8_t* param)
-{
-    const T modul = LiesModul<T>(param);
-    return {T::Typ, modul.Nummer, modul.Invers != 0};
-}
-
-std::optional<TModulSignal> Signal(char typ, const std::uint8_t* param)
+// The `Invers` flag of the digital signal modules; the analog ones have none.
+bool Invers(char typ, const std::uint8_t* param)
 {
     switch (typ) {
-    case 'A':
-        return Analog<TAModul>(param);
-    case 'E':
-        return Analog<TEModul>(param);
-    case 'F':
-        return Analog<TFModul>(param);
-    case 'H':
-        return Analog<THModul>(param);
-    case 'V':
-        return Analog<TVModul>(param);
-    case 'I':
-        return Digital<TIModul>(param);
-    case 'M':
-        return Digital<TMModul>(param);
-    case 'Q':
-        return Digital<TQModul>(param);
-    case 'S': {
-        const TSModul s = LiesModul<TSModul>(param);
-        return TModulSignal{'S', s.Kanal, s.Invers != 0};
-    }
+    case TIModul::Typ:
+        return LiesModul<TIModul>(param).Invers != 0;
+    case TMModul::Typ:
+        return LiesModul<TMModul>(param).Invers != 0;
+    case TQModul::Typ:
+        return LiesModul<TQModul>(param).Invers != 0;
+    case TSModul::Typ:
+        return LiesModul<TSModul>(param).Invers != 0;
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
-// Which output wire of its cell a module shows: analog, digital, or none at all (F shows its
-// constant even when its output is wired).
+// A signal module stands for the signal of its own letter whose number begins its record.
+std::optional<TModulSignal> Signal(char typ, const std::uint8_t* param)
+{
+    if (!IstSignalModul(typ)) {
+        return std::nullopt;
+    }
+    return TModulSignal{typ, LeseLE<std::int32_t>(param), Invers(typ, param)};
+}
+
+// Which wire a cell shows: the one at its output, analog or digital, when it has one. A
+// constant shows its value even when its output is wired.
 enum class TAnzeigeDraht
 {
     Keiner,
@@ -67,39 +56,17 @@ enum class TAnzeigeDraht
 
 TAnzeigeDraht AnzeigeDraht(char typ, const TCell& zelle)
 {
-    switch (typ) {
-    case 'A':
-    case 'B':
-    case 'C':
-    case 'D':
-    case 'E':
-    case 'G':
-    case 'H':
-    case 'K':
-    case 'R':
-    case 'V':
-    case 'Y':
-        return TAnzeigeDraht::X;
-    case 'I':
-    case 'L':
-    case 'M':
-    case 'N':
-    case 'O':
-    case 'P':
-    case 'Q':
-    case 'S':
-    case 'T':
-    case 'U':
-    case 'W':
-    case 'X':
-    case 'Z':
-        return TAnzeigeDraht::Y;
-    case 'J':
-        // Its two upper cells carry the digital outputs, the third the analog one.
-        return zelle.Teil == 1 || zelle.Teil == 2 ? TAnzeigeDraht::Y : TAnzeigeDraht::X;
-    default:
+    const TModulInfo* info = ModulInfo(typ);
+    if (info == nullptr || typ == TFModul::Typ) {
         return TAnzeigeDraht::Keiner;
     }
+    if (info->Pin(zelle.Teil, TWireFeld::XA) != nullptr) {
+        return TAnzeigeDraht::X;
+    }
+    if (info->Pin(zelle.Teil, TWireFeld::YA) != nullptr) {
+        return TAnzeigeDraht::Y;
+    }
+    return TAnzeigeDraht::Keiner;
 }
 
 std::string AnalogText(double wert)
