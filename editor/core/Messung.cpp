@@ -86,7 +86,7 @@ void MessSchritt(TEditor& ed, const std::tm& jetzt)
         return;
     }
     ed.MessTakt = 0;
-    for (const char art : MessArten) {
+    for (const char art : MessprobeArten) {
         WriteMesswerte(ed, art, jetzt);
     }
 }

@@ -17,8 +17,8 @@ namespace qvr {
 class TEditor;
 struct TProzessabbild;
 
-// The kinds written per sample, in this order.
-inline constexpr char MessArten[] = {'E', 'A', 'I', 'Q', 'H'};
+// The kinds written per sample, in this order (the trend graph reads more kinds than these).
+inline constexpr char MessprobeArten[] = {'E', 'A', 'I', 'Q', 'H'};
 inline constexpr char MessTrenner = ';';
 inline constexpr int MessFelder = 257;
 // The interval used for a text of 0 or less.
