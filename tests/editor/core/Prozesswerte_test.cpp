@@ -32,6 +32,17 @@ template <ModulRecord T> void Param(TCell& zelle, const T& modul)
     SchreibeModul(zelle.Param, modul);
 }
 
+// Cell `teil` of a module of the letter, its record beginning with `nummer`.
+TCell Zelle(char typ, int teil, std::int32_t nummer = 0)
+{
+    TCell zelle{};
+    zelle.Leeren();
+    zelle.Typ = typ;
+    zelle.Teil = static_cast<std::uint8_t>(teil);
+    SchreibeLE<std::int32_t>(zelle.Param, nummer);
+    return zelle;
+}
+
 } // namespace
 
 TEST_F(ProzesswerteTest, LiveValuesHaveTwoDecimalsAndSixDigitsOrAnExponent)
@@ -119,10 +130,7 @@ TEST_F(ProzesswerteTest, EachLetterShowsItsWireOrItsSignal)
         {"J lower cell without wire", 'J', 4, mitX(0, 0), ""},
     };
     for (const TFall& f : faelle) {
-        TCell zelle{};
-        zelle.Leeren();
-        zelle.Typ = f.Typ;
-        zelle.Teil = static_cast<std::uint8_t>(f.Teil);
+        TCell zelle = Zelle(f.Typ, f.Teil);
         f.Zelle(zelle);
         EXPECT_EQ(DebugText(*pa, Kreis, f.Typ, zelle), f.Text) << f.Name;
     }
@@ -139,21 +147,14 @@ TEST_F(ProzesswerteTest, NumbersOutOfRangeAreNeitherReadNorForced)
     const TFall faelle[] = {{'E', 0}, {'A', 257}, {'H', -1}, {'F', 1000000}, {'V', 9217},
                             {'I', 0}, {'M', 257}, {'Q', -5}, {'S', 33}};
     for (const TFall& f : faelle) {
-        TCell zelle{};
-        zelle.Leeren();
-        zelle.Typ = f.Typ;
-        zelle.Teil = 1;
-        SchreibeLE<std::int32_t>(zelle.Param, f.Nummer);
+        const TCell zelle = Zelle(f.Typ, 1, f.Nummer);
         EXPECT_EQ(DebugText(*pa, Kreis, f.Typ, zelle), UngueltigText) << f.Typ << f.Nummer;
         const TKraftziel ziel = KraftZiel(*pa, zelle);
         EXPECT_EQ(ziel.Analog, nullptr) << f.Typ << f.Nummer;
         EXPECT_EQ(ziel.Digital, nullptr) << f.Typ << f.Nummer;
     }
     // A damaged wire number would reach into another loop or beyond the array.
-    TCell b{};
-    b.Leeren();
-    b.Typ = 'B';
-    b.Teil = 1;
+    TCell b = Zelle('B', 1);
     b.XA = WiresProKreis + 1;
     EXPECT_EQ(DebugText(*pa, AnzahlRegelkreise, 'B', b), UngueltigText);
 }
@@ -187,11 +188,7 @@ TEST_F(ProzesswerteTest, ForcingReachesTheModulesSignalButNotVariables)
         {'R', 1, nullptr, true},    {'B', 1, nullptr, true},
     };
     for (const TFall& f : faelle) {
-        TCell zelle{};
-        zelle.Leeren();
-        zelle.Typ = f.Typ;
-        zelle.Teil = 1;
-        SchreibeLE<std::int32_t>(zelle.Param, f.Nummer);
+        TCell zelle = Zelle(f.Typ, 1, f.Nummer);
         zelle.Param[4] = 1; // Invers of the digital letters: not applied to forcing
         const TKraftziel ziel = KraftZiel(*pa, zelle);
         EXPECT_EQ(static_cast<void*>(ziel.Analog), f.Analog ? f.Erwartet : nullptr) << f.Typ;

@@ -2,16 +2,15 @@
 #include "Form13.h"
 #include "Form14.h"
 #include "Hauptfenster.h"
+#include "Livewert.h"
 #include "Messung.h"
 #include "Module.h"
 #include "Prozessabbild.h"
 #include "Tabellengenerator.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -77,20 +76,9 @@ protected:
     }
     TProzessabbild& Pa() { return laufzeit->Abbild(); }
 
-    // The live value as the grid writes it: black in the grid's font on a white box of the
-    // text's size, the box's corner 33 pixels right of the cell's corner.
     bool ZeigtWert(int c, int r, const QString& text) const
     {
-        const QImage& bild = form->Image1->Canvas;
-        const QFontMetrics masse(form->Image1->Schrift, &bild);
-        QImage erwartet(masse.horizontalAdvance(text), masse.height(), bild.format());
-        erwartet.fill(Qt::white);
-        QPainter p(&erwartet);
-        p.setFont(form->Image1->Schrift);
-        p.setPen(Qt::black);
-        p.drawText(0, masse.ascent(), text);
-        p.end();
-        return bild.copy(35 * c + 33, 35 * r, erwartet.width(), erwartet.height()) == erwartet;
+        return test::ZeigtLivewert(*form->Image1, c, r, text);
     }
 
     void Erzwinge(int c, int r, std::function<void(QDialog&)> aktion)

@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "Form13.h"
 #include "Form14.h"
+#include "Livewert.h"
 #include "Messung.h"
 #include "Module.h"
 #include "Programmordner.h"
@@ -18,10 +19,8 @@
 #include "Zahlen.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -140,20 +139,9 @@ protected:
         return seite->Abbild();
     }
 
-    // The live value at cell (c, r) as the grid writes it: black in the grid's font on a white
-    // box of the text's size, 33 pixels right of the cell's corner.
     bool ZeigtWert(int c, int r, const QString& text) const
     {
-        const QImage& bild = form->Image1->Canvas;
-        const QFontMetrics masse(form->Image1->Schrift, &bild);
-        QImage erwartet(masse.horizontalAdvance(text), masse.height(), bild.format());
-        erwartet.fill(Qt::white);
-        QPainter p(&erwartet);
-        p.setFont(form->Image1->Schrift);
-        p.setPen(Qt::black);
-        p.drawText(0, masse.ascent(), text);
-        p.end();
-        return bild.copy(35 * c + 33, 35 * r, erwartet.width(), erwartet.height()) == erwartet;
+        return test::ZeigtLivewert(*form->Image1, c, r, text);
     }
 
     void Klick(int c, int r, std::function<void(QDialog&)> aktion)
