@@ -2,12 +2,21 @@
 # Installs the Debian packages the project needs that are not on this machine yet.
 set -euo pipefail
 
+# Every package whose files the build or the tests use is named here, also where another one
+# pulls it in: the list is installed without recommended packages.
 pakete=(
   cmake ninja-build g++ pkg-config clang-format-14
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev qt6-translations-l10n
+  # Qt Charts needs the OpenGL module; Qt Gui links OpenGL through libOpenGL and libGLX.
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libglx-dev libopengl-dev
+  # Qt's own German texts of its standard dialogs.
+  qt6-translations-l10n
   libjpeg62-turbo-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core poppler-utils
+  # run-demo without a display: a virtual one, window lookup and screenshots.
+  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # Tests read printed PDF files back with pdftotext.
+  poppler-utils
+  # The I/O-box integration test and benchmark build their networks with ip.
   iproute2
 )
 
