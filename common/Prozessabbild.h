@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,9 +68,10 @@ inline constexpr const char* ProzessabbildName = "/QVR_PC_MEM";
 std::string ProzessabbildNameAusUmgebung();
 
 // A mapped view of the block. The block "exists" while at least one program holds it: every
-// holder keeps a shared lock on it for as long as it holds the view. A program that finds no
-// holder (the lock can be taken exclusively) treats the block as new and zeroes it, so a block
-// left behind by programs that have all ended, also by a crash, comes back zeroed.
+// holder keeps a shared lock on it for as long as it holds the view, and the last holder to
+// leave removes the block's name. A program that finds no holder (the lock can be taken
+// exclusively) treats the block as new and zeroes it, so the leftover of a crashed holder
+// comes back zeroed too.
 class TProzessabbildSicht
 {
 public:
@@ -80,7 +82,13 @@ public:
     // visualisation); nullptr when no view could be mapped.
     static std::unique_ptr<TProzessabbildSicht> OeffnenOderErzeugen(const std::string& name,
                                                                     int* fehler = nullptr);
+    // Oeffnen (erzeugen false) or OeffnenOderErzeugen (true) with `nachDemOeffnen` run between
+    // opening the name and taking the holder's lock, where a leaving last holder may remove
+    // the block: tests use it to hand over at exactly that moment.
+    static std::unique_ptr<TProzessabbildSicht> Verbinde(const std::string& name, bool erzeugen, int* fehler,
+                                                         const std::function<void()>& nachDemOeffnen);
 
+    // Leaves the block; the last holder removes its name.
     ~TProzessabbildSicht();
     TProzessabbildSicht(const TProzessabbildSicht&) = delete;
     TProzessabbildSicht& operator=(const TProzessabbildSicht&) = delete;
@@ -91,9 +99,12 @@ public:
     bool Neu() const { return neu_; }
 
 private:
-    TProzessabbildSicht(int fd, TProzessabbild* abbild, bool neu) : fd_(fd), abbild_(abbild), neu_(neu) {}
-    static std::unique_ptr<TProzessabbildSicht> Verbinde(const std::string& name, bool erzeugen, int* fehler);
+    TProzessabbildSicht(std::string name, int fd, TProzessabbild* abbild, bool neu)
+        : name_(std::move(name)), fd_(fd), abbild_(abbild), neu_(neu)
+    {
+    }
 
+    std::string name_;
     int fd_;
     TProzessabbild* abbild_;
     bool neu_;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 using qvr::ProzessabbildGroesse;
@@ -31,6 +32,24 @@ protected:
 
     std::string name_;
 };
+
+// Whether the block's name is still in the system (POSIX shared memory lies in /dev/shm).
+bool NameDa(const std::string& name)
+{
+    struct stat info = {};
+    return ::stat(("/dev/shm" + name).c_str(), &info) == 0;
+}
+
+// Runs `schritt` once, at the first call only: the hand-over hook runs again on every attempt.
+std::function<void()> Einmal(std::function<void()> schritt)
+{
+    return [schritt = std::move(schritt), gelaufen = false]() mutable {
+        if (!gelaufen) {
+            gelaufen = true;
+            schritt();
+        }
+    };
+}
 
 std::ptrdiff_t Abstand(const TProzessabbild& abbild, const void* feld)
 {
@@ -142,9 +161,110 @@ TEST_F(ProzessabbildTest, BlockOfACrashedHolderComesBackZeroed)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_));
+    ASSERT_TRUE(NameDa(name_)) << "a crash leaves the block behind";
     auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
     ASSERT_TRUE(sicht);
+    EXPECT_TRUE(sicht->Neu());
     EXPECT_EQ(sicht->Abbild().Q[3], 0);
     EXPECT_EQ(sicht->Abbild().V[9216], 0.0);
+}
+
+TEST_F(ProzessabbildTest, OpeningOnlyRemovesTheLeftoverOfACrashedHolder)
+{
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::_exit(TProzessabbildSicht::OeffnenOderErzeugen(name_) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(NameDa(name_));
+
+    int fehler = -1;
+    EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_, &fehler));
+    EXPECT_EQ(fehler, 0);
+    EXPECT_FALSE(NameDa(name_));
+}
+
+TEST_F(ProzessabbildTest, TheLastHolderToLeaveRemovesTheBlock)
+{
+    // Holders come and go in this order; the name stays while any of them is left.
+    struct TSchritt
+    {
+        const char* was;
+        int halter;    // which of the three views
+        bool erzeugen; // open (true: or create) the view, or leave it (false)
+        bool kommt;    // the view is opened; otherwise it leaves
+        bool nameDanach;
+    };
+    const TSchritt schritte[] = {
+        {"runtime creates", 0, true, true, true},
+        {"editor opens", 1, false, true, true},
+        {"visualisation opens", 2, true, true, true},
+        {"runtime leaves first", 0, false, false, true},
+        {"visualisation leaves", 2, false, false, true},
+        {"the editor, last, leaves", 1, false, false, false},
+        {"a new runtime creates it anew", 0, true, true, true},
+        {"and leaves", 0, false, false, false},
+    };
+    std::unique_ptr<TProzessabbildSicht> sichten[3];
+    for (const auto& schritt : schritte) {
+        auto& sicht = sichten[schritt.halter];
+        if (schritt.kommt) {
+            sicht = schritt.erzeugen ? TProzessabbildSicht::OeffnenOderErzeugen(name_)
+                                     : TProzessabbildSicht::Oeffnen(name_);
+            ASSERT_TRUE(sicht) << schritt.was;
+        } else {
+            sicht.reset();
+        }
+        EXPECT_EQ(NameDa(name_), schritt.nameDanach) << schritt.was;
+    }
+}
+
+TEST_F(ProzessabbildTest, AProgramOpeningWhileTheLastHolderLeavesGetsTheNamedBlock)
+{
+    // The newcomer has opened the name; before it takes its lock the last holder leaves and
+    // removes the block. The newcomer must not go on with the removed block, which no program
+    // opening the name would ever find again.
+    auto letzter = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(letzter);
+    letzter->Abbild().E[1] = 5.0;
+    auto neuer = TProzessabbildSicht::Verbinde(name_, true, nullptr, Einmal([&] { letzter.reset(); }));
+    ASSERT_TRUE(neuer);
+    EXPECT_TRUE(neuer->Neu()) << "the block went with its last holder";
+    EXPECT_EQ(neuer->Abbild().E[1], 0.0);
+    ASSERT_TRUE(NameDa(name_));
+
+    auto spaeter = TProzessabbildSicht::Oeffnen(name_);
+    ASSERT_TRUE(spaeter);
+    neuer->Abbild().A[2] = 7.5;
+    EXPECT_EQ(spaeter->Abbild().A[2], 7.5) << "both views map the one named block";
+}
+
+TEST_F(ProzessabbildTest, AProgramOpeningWhileTheBlockIsRecreatedJoinsTheNewBlock)
+{
+    auto letzter = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(letzter);
+    std::unique_ptr<TProzessabbildSicht> anderer;
+    auto neuer = TProzessabbildSicht::Verbinde(name_, true, nullptr, Einmal([&] {
+                                                   letzter.reset();
+                                                   anderer = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+                                                   anderer->Abbild().H[3] = 9.0;
+                                               }));
+    ASSERT_TRUE(neuer);
+    ASSERT_TRUE(anderer);
+    EXPECT_FALSE(neuer->Neu()) << "another program holds the new block";
+    EXPECT_EQ(neuer->Abbild().H[3], 9.0);
+}
+
+TEST_F(ProzessabbildTest, OpeningOnlyWhileTheLastHolderLeavesFindsNoBlock)
+{
+    auto letzter = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(letzter);
+    int fehler = -1;
+    auto editor = TProzessabbildSicht::Verbinde(name_, false, &fehler, Einmal([&] { letzter.reset(); }));
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(fehler, 0);
+    EXPECT_FALSE(NameDa(name_));
 }
