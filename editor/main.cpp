@@ -9,6 +9,7 @@
 #include "Form14.h"
 #include "Form2.h"
 #include "Moduldialoge.h"
+#include "Uebersetzung.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera");
+    qvr::LadeQtUebersetzung(app);
 
     qvr::TEditor editor(qvr::ProgDir());
     qvr::TQtDialoge dialoge;

@@ -6,6 +6,7 @@
 #include "IOBoxAnbindung.h"
 #include "Prozessabbild.h"
 #include "Schaltkanal.h"
+#include "Uebersetzung.h"
 #include "UnitSP.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_RT");
+    qvr::LadeQtUebersetzung(app);
 
     qvr::TQtDialoge dialoge;
     const qvr::rt::TStartOrte orte{qvr::FindeOhneFall(qvr::ProgDir() + "QVR.INI"),
