@@ -73,7 +73,9 @@ TEST(Taktgeber, NoTickReachesTheWindowAfterTheTimerEnded)
     TZaehler zaehler;
     {
         TTaktgeber takt(&zaehler, 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Wait for ticks rather than for a fixed time: on a loaded machine the timer thread
+        // may not run at all within a few milliseconds.
+        VerarbeiteBis(zaehler, 3, 5000);
     }
     QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
     const int bisher = zaehler.Ticks;
