@@ -8,6 +8,9 @@
 #include "Form13.h"
 #include "Form14.h"
 #include "Form2.h"
+#include "Form3.h"
+#include "Form6.h"
+#include "Form9.h"
 #include "Moduldialoge.h"
 #include "Uebersetzung.h"
 
@@ -35,6 +38,12 @@ int main(int argc, char** argv)
     form1.Form13 = &form13;
     qvr::TForm14 form14(&form1);
     form1.Form14 = &form14;
+    qvr::TForm3 form3(editor, &form1);
+    form1.Form3 = &form3;
+    qvr::TForm6 form6(editor, dialoge, &form1);
+    form1.Form6 = &form6;
+    qvr::TForm9 form9(editor, dialoge, &form1);
+    form1.Form9 = &form9;
 
     form1.show();
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {

@@ -231,16 +231,44 @@ void TEditor::BildeDesignListe()
     }
 }
 
+namespace {
+
+// The display flags and their keys in the settings file.
+struct TAnzeigeSchalter
+{
+    const char* Section;
+    const char* Key;
+    bool Vorgabe;
+    bool TEditor::*Flag;
+};
+constexpr TAnzeigeSchalter AnzeigeSchalter[] = {
+    {"TOOLTIPS", "Beschreibung", false, &TEditor::TipBeschreibung},
+    {"TOOLTIPS", "Parameter", false, &TEditor::TipParameter},
+    {"TOOLTIPS", "Querverweis", false, &TEditor::TipQuerverweis},
+    {"GRAPHIK", "Texte", true, &TEditor::GrafikTexte},
+};
+
+const char* Wahrheitstext(bool wert)
+{
+    return wert ? "true" : "false";
+}
+
+} // namespace
+
 void TEditor::ReadSettings()
 {
-    // Only the exact lower-case text switches a flag on.
-    const auto flag = [this](const char* section, const char* key, const char* vorgabe) {
-        return Ini.ReadString(section, key, vorgabe) == "true";
-    };
-    TipBeschreibung = flag("TOOLTIPS", "Beschreibung", "false");
-    TipParameter = flag("TOOLTIPS", "Parameter", "false");
-    TipQuerverweis = flag("TOOLTIPS", "Querverweis", "false");
-    GrafikTexte = flag("GRAPHIK", "Texte", "true");
+    for (const auto& schalter : AnzeigeSchalter) {
+        // Only the exact lower-case text switches a flag on; "True" and "1" switch it off.
+        this->*schalter.Flag =
+            Ini.ReadString(schalter.Section, schalter.Key, Wahrheitstext(schalter.Vorgabe)) == "true";
+    }
+}
+
+void TEditor::WriteSettings()
+{
+    for (const auto& schalter : AnzeigeSchalter) {
+        Ini.WriteString(schalter.Section, schalter.Key, Wahrheitstext(this->*schalter.Flag));
+    }
 }
 
 void OrdnerListe(int tiefe, const std::string& ordner, std::vector<std::string>& liste)

@@ -9,6 +9,7 @@
 #include "Projektdaten.h"
 #include "RoutingGrid.h"
 #include "SignalTexte.h"
+#include "Signaleditor.h"
 #include "Tabellengenerator.h"
 #include "Wiring.h"
 #include "typen.h"
@@ -102,6 +103,9 @@ public:
     std::int32_t Messzeit = 0;
     std::int32_t MessTakt = 0;
 
+    // The signal editor's table and group, kept from one opening to the next.
+    TSignaleditor Signaleditor{*this};
+
     // The module table of the last generation, its checksum and the generator's running state.
     TTabellengenerator Generator;
 
@@ -181,6 +185,9 @@ public:
     void LeseFehlertexte();   // throws EFOpenError; Fehlertexte stays empty then
     void BildeDesignListe();  // DesignListe from the design folders; Design falls back to "Default"
     void ReadSettings();      // the display flags
+    // Writes the four display flags as "true" or "false", each at once; the first key that
+    // cannot be written throws, and the keys behind it are not written.
+    void WriteSettings();
 
     // Folder of the design pictures, "designs/" in the program folder.
     std::string DesignOrdner() const;

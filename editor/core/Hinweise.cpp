@@ -5,6 +5,7 @@
 #include "Editor.h"
 #include "ModulInfo.h"
 #include "Module.h"
+#include "Querverweis.h"
 #include "Zahlen.h"
 #include "typen.h"
 
@@ -130,8 +131,7 @@ std::string GetQVW(const TQVR& qvr, char buchstabe, std::int32_t nummer)
             for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
                 const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
                 if (zelle.Typ == buchstabe && Betrag(Signalnummer(zelle)) == nummer) {
-                    text +=
-                        "  R" + IntToStr(kreis) + ": Z" + IntToStr(zeile + 1) + " S" + IntToStr(spalte + 1);
+                    text += QuerverweisEintrag({kreis, spalte, zeile});
                 }
             }
         }

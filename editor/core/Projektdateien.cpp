@@ -16,6 +16,7 @@ namespace {
 // The order of the sections in the signal texts file.
 constexpr char SignalSektionen[] = {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'};
 constexpr const char* SektionsEnde = "--";
+constexpr std::size_t DateiNameMax = 200;
 
 // A loop block without its number: what the library file holds.
 void SchreibeKreisRumpf(TDateiStrom& datei, TQVR& qvr, int kreis)
@@ -198,14 +199,16 @@ void LiesSeitendateien(TEditor& ed, const std::string& pfad)
         }
     });
     Ueberspringbar([&] { LiesSignaltexte(ed, AendereEndung(pfad, ".desc")); });
-    Ueberspringbar([&] {
-        const auto daten = LiesDatei(AendereEndung(pfad, ".qvp"));
-        if (daten.size() >= sizeof(ed.Projektdaten)) {
-            std::memcpy(&ed.Projektdaten, daten.data(), sizeof(ed.Projektdaten));
-        }
-    });
+    Ueberspringbar([&] { LiesProjektdaten(ed.Projektdaten, AendereEndung(pfad, ".qvp")); });
     ed.Texte.clear();
     Ueberspringbar([&] { ed.Texte = LiesZeilen(AendereEndung(pfad, ".txl")); });
+}
+
+void MerkeProjektdatei(TEditor& ed, const std::string& pfad)
+{
+    ed.ProjektDir = OrdnerVon(pfad);
+    ed.DateiName = NameVon(pfad).substr(0, DateiNameMax);
+    ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
 }
 
 void SchreibeSignaltexte(const TEditor& ed, const std::string& datei)

@@ -30,6 +30,11 @@ void LiesProjektdatei(TEditor& ed, const std::string& pfad);
 // leaves what it would have filled as it was.
 void LiesSeitendateien(TEditor& ed, const std::string& pfad);
 
+// A file the user picked for the project or its project data names the project from now on:
+// its folder becomes ProjektDir (at once also in the settings) and its name DateiName, cut to
+// 200 characters. Throws when the settings file cannot be written.
+void MerkeProjektdatei(TEditor& ed, const std::string& pfad);
+
 // The loop library file ".rkl": one loop as the project file holds it, without its number.
 // Saving an empty loop leaves an empty file. Loading reads into loop `kreis`, which the caller
 // has found empty; a file that breaks off leaves that loop empty again, so no half-read loop

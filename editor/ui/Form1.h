@@ -30,6 +30,9 @@ class TAbout;
 class TBildcache;
 class TBildflaeche;
 class TForm2;
+class TForm3;
+class TForm6;
+class TForm9;
 class TForm10;
 class TForm13;
 class TForm14;
@@ -47,6 +50,9 @@ public:
     // The windows the main window opens; main creates them after it.
     TAbout* About = nullptr;
     TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    TForm6* Form6 = nullptr;
+    TForm9* Form9 = nullptr;
     TForm10* Form10 = nullptr;
     TForm13* Form13 = nullptr; // "Wert ändern"
     TForm14* Form14 = nullptr; // "Bit ändern"
@@ -128,6 +134,15 @@ public:
     // Menus.
     void OnDesignClick(QAction* item);
     void About1Click();
+    // "Einstellungen": the display settings, then the loop redrawn with them.
+    void Einstellungen1Click();
+    // "Projektdaten".
+    void Projektdaten1Click();
+    // "Querverweis": the cross-reference list in the results window.
+    void QuerverweisClick();
+    // "Editor": the signal editor; after it closed, every signal module gets the text of its kind
+    // and number, which the grid shows from its next redraw.
+    void Editor1Click();
 
     // "Tabelle erzeugen": the table when no output channel is driven twice, otherwise the
     // list of the marked cells in the results window.

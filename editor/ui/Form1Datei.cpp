@@ -6,12 +6,11 @@
 #include "Dialoge.h"
 #include "Fehler.h"
 #include "Projektdateien.h"
+#include "Form6.h"
 #include "WireNetze.h"
 
 namespace qvr {
 namespace {
-
-constexpr std::size_t DateiNameMax = 200;
 
 TDateiDialog ProjektDialog(const TEditor& ed)
 {
@@ -38,14 +37,6 @@ void MerkeLibraryOrdner(TEditor& ed, const std::string& pfad)
 {
     ed.LibraryDir = OrdnerVon(pfad);
     ed.Ini.WriteString("VERZEICHNISSE", "Library", ed.LibraryDir);
-}
-
-// The folder of a picked project file becomes the project folder, at once also in the settings.
-void MerkeProjektdatei(TEditor& ed, const std::string& pfad)
-{
-    ed.ProjektDir = OrdnerVon(pfad);
-    ed.DateiName = NameVon(pfad).substr(0, DateiNameMax);
-    ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
 }
 
 std::string Pfad(const QString& name)
@@ -157,11 +148,13 @@ void TForm1::Neu1Click()
         return;
     }
     ZeichneAlles();
-    ed_.Projektdaten = TProjektdaten{};
-    ed_.Projektdaten.Datum.Setze("01.04.2009");
+    LeereProjektdaten(ed_.Projektdaten);
     ed_.DateiName.clear();
     ed_.Texte.clear();
     ed_.Modified = false;
+    if (Form6 != nullptr) {
+        dialoge_.ZeigeModal(*Form6);
+    }
 }
 
 } // namespace qvr

@@ -4,6 +4,13 @@
 #include "About.h"
 #include "Dialoge.h"
 #include "Fehler.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form6.h"
+#include "Form9.h"
+#include "QtText.h"
+#include "Querverweis.h"
+#include "Signaleditor.h"
 #include "Version.h"
 
 #include <QLabel>
@@ -37,14 +44,18 @@ void TForm1::BaueMenue()
     connect(LibrarySpeichern, &QAction::triggered, this, &TForm1::Libraryspeichern1Click);
     Tabelle1 = datei->addAction("Tabelle erzeugen");
     connect(Tabelle1, &QAction::triggered, this, &TForm1::Tabelle1Click);
-    Einstellungen1 = Spaeter(datei, "Einstellungen");
+    Einstellungen1 = datei->addAction("Einstellungen");
+    connect(Einstellungen1, &QAction::triggered, this, &TForm1::Einstellungen1Click);
     Ende1 = datei->addAction("Ende");
     connect(Ende1, &QAction::triggered, this, &TForm1::EndeClick);
 
     QMenu* dokumentation = menuBar()->addMenu("Dokumentation");
-    Projektdaten1 = Spaeter(dokumentation, "Projektdaten");
-    Querverweis = Spaeter(dokumentation, "Querverweis");
-    Editor1 = Spaeter(dokumentation, "Editor");
+    Projektdaten1 = dokumentation->addAction("Projektdaten");
+    connect(Projektdaten1, &QAction::triggered, this, &TForm1::Projektdaten1Click);
+    Querverweis = dokumentation->addAction("Querverweis");
+    connect(Querverweis, &QAction::triggered, this, &TForm1::QuerverweisClick);
+    Editor1 = dokumentation->addAction("Editor");
+    connect(Editor1, &QAction::triggered, this, &TForm1::Editor1Click);
     Print = Spaeter(dokumentation, "Drucken ");
 
     QMenu* graphik = menuBar()->addMenu("Graphik");
@@ -84,6 +95,42 @@ void TForm1::About1Click()
     }
     About->lbVersion->setText(QString::fromStdString(GetVersionInfos("/proc/self/exe")));
     dialoge_.ZeigeModal(*About);
+}
+
+void TForm1::Einstellungen1Click()
+{
+    if (Form9 != nullptr) {
+        dialoge_.ZeigeModal(*Form9);
+    }
+    ZeichneAlles();
+}
+
+void TForm1::Projektdaten1Click()
+{
+    if (Form6 != nullptr) {
+        dialoge_.ZeigeModal(*Form6);
+    }
+}
+
+void TForm1::QuerverweisClick()
+{
+    if (Form2 == nullptr) {
+        return;
+    }
+    QStringList zeilen;
+    for (const auto& zeile : Querverweisliste(ed_)) {
+        zeilen << VonCp1252(zeile);
+    }
+    Form2->SetzeZeilen(zeilen);
+    dialoge_.ZeigeModal(*Form2);
+}
+
+void TForm1::Editor1Click()
+{
+    if (Form3 != nullptr) {
+        dialoge_.ZeigeModal(*Form3);
+    }
+    SchreibeSignalTexteInModule(ed_);
 }
 
 } // namespace qvr

@@ -63,6 +63,11 @@ void TForm2::AddLine(const QString& zeile)
     Memo1->appendPlainText(zeile);
 }
 
+void TForm2::SetzeZeilen(const QStringList& zeilen)
+{
+    Memo1->setPlainText(zeilen.join('\n'));
+}
+
 QStringList TForm2::Zeilen() const
 {
     QStringList zeilen;

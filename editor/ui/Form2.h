@@ -28,6 +28,8 @@ public:
 
     void ClearLines();
     void AddLine(const QString& zeile);
+    // Replaces the memo's lines with these, in one step: a long list fills at once.
+    void SetzeZeilen(const QStringList& zeilen);
     // The lines of the memo.
     QStringList Zeilen() const;
 

@@ -1,0 +1,106 @@
+#include "Querverweis.h"
+
+#include "Datei.h"
+#include "Editor.h"
+#include "Zahlen.h"
+
+namespace qvr {
+namespace {
+
+int Anzahl(char art)
+{
+    switch (art) {
+    case 'E':
+    case 'A':
+    case 'H':
+    case 'F':
+    case 'V':
+    case 'I':
+    case 'Q':
+    case 'M':
+    case 'S':
+        return SignalAnzahl(static_cast<TSignalArt>(art));
+    default:
+        return 0;
+    }
+}
+
+std::size_t Platz(char art)
+{
+    return static_cast<std::size_t>(art - 'A');
+}
+
+long long Nummer(std::int32_t wert, TNummernRegel regel)
+{
+    const long long n = wert;
+    return regel == TNummernRegel::Betrag && n < 0 ? -n : n;
+}
+
+} // namespace
+
+TSignalVerwendung::TSignalVerwendung(const TQVR& qvr, std::string_view arten, TNummernRegel regel)
+{
+    for (const char art : arten) {
+        if (const int anzahl = Anzahl(art); anzahl > 0) {
+            orte_[Platz(art)].resize(static_cast<std::size_t>(anzahl) + 1);
+        }
+    }
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+                const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
+                if (zelle.Typ < 'A' || zelle.Typ > 'Z') {
+                    continue;
+                }
+                auto& nummern = orte_[Platz(zelle.Typ)];
+                const long long n = Nummer(LeseLE<std::int32_t>(zelle.Param), regel);
+                if (n >= 1 && n < static_cast<long long>(nummern.size())) {
+                    nummern[static_cast<std::size_t>(n)].push_back({kreis, spalte, zeile});
+                }
+            }
+        }
+    }
+}
+
+std::span<const TZellOrt> TSignalVerwendung::Orte(char art, std::int32_t nummer) const
+{
+    if (art < 'A' || art > 'Z') {
+        return {};
+    }
+    const auto& nummern = orte_[Platz(art)];
+    if (nummer < 1 || static_cast<std::size_t>(nummer) >= nummern.size()) {
+        return {};
+    }
+    return nummern[static_cast<std::size_t>(nummer)];
+}
+
+std::string QuerverweisEintrag(const TZellOrt& ort)
+{
+    return "  R" + IntToStr(ort.Kreis) + ": Z" + IntToStr(ort.Zeile + 1) + " S" + IntToStr(ort.Spalte + 1);
+}
+
+std::string QuerverweisText(std::span<const TZellOrt> orte)
+{
+    std::string text;
+    for (const TZellOrt& ort : orte) {
+        text += QuerverweisEintrag(ort);
+    }
+    return text;
+}
+
+std::vector<std::string> Querverweisliste(const TEditor& ed)
+{
+    std::vector<std::string> zeilen{"Projekt: " + Feld(ed.Projektdaten, FeldProjektname), "Querverweisliste", " "};
+    const TSignalVerwendung verwendung(ed.QVR, QuerverweisArten, TNummernRegel::Betrag);
+    for (const char art : QuerverweisArten) {
+        for (int n = 1; n <= Anzahl(art); ++n) {
+            const auto orte = verwendung.Orte(art, n);
+            if (!orte.empty()) {
+                zeilen.push_back(art + IntToStr(n) + ": " + QuerverweisText(orte));
+            }
+        }
+    }
+    return zeilen;
+}
+
+} // namespace qvr
