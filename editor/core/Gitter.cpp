@@ -28,7 +28,8 @@ const std::string& TGitter::Zelle(int spalte, int zeile) const
     if (!Innen(spalte, zeile)) {
         return leer;
     }
-    return zellen_[static_cast<std::size_t>(zeile) * spaltenBreiten_.size() + static_cast<std::size_t>(spalte)];
+    return zellen_[static_cast<std::size_t>(zeile) * spaltenBreiten_.size() +
+                   static_cast<std::size_t>(spalte)];
 }
 
 void TGitter::Setze(int spalte, int zeile, std::string_view text)

@@ -13,7 +13,8 @@ namespace {
 // A field is its length byte followed by its capacity in character bytes.
 std::uint8_t* FeldBytes(TProjektdaten& daten, int feld)
 {
-    return reinterpret_cast<std::uint8_t*>(&daten) + ProjektdatenFelder.at(static_cast<std::size_t>(feld)).Offset;
+    return reinterpret_cast<std::uint8_t*>(&daten) +
+           ProjektdatenFelder.at(static_cast<std::size_t>(feld)).Offset;
 }
 
 const std::uint8_t* FeldBytes(const TProjektdaten& daten, int feld)
@@ -34,7 +35,8 @@ std::string Feld(const TProjektdaten& daten, int feld)
 void SetzeFeld(TProjektdaten& daten, int feld, std::string_view text)
 {
     std::uint8_t* bytes = FeldBytes(daten, feld);
-    const auto kapazitaet = static_cast<std::size_t>(ProjektdatenFelder[static_cast<std::size_t>(feld)].Kapazitaet);
+    const auto kapazitaet =
+        static_cast<std::size_t>(ProjektdatenFelder[static_cast<std::size_t>(feld)].Kapazitaet);
     const std::size_t laenge = std::min(text.size(), kapazitaet);
     std::memset(bytes + 1, 0, kapazitaet);
     std::memcpy(bytes + 1, text.data(), laenge);

@@ -46,7 +46,8 @@ struct TProjektdatenFeld
 };
 inline constexpr std::array<TProjektdatenFeld, 8> ProjektdatenFelder{{
     {"Projektname", offsetof(TProjektdaten, Projektname), decltype(TProjektdaten::Projektname)::Kapazitaet},
-    {"Projektbezeichnung", offsetof(TProjektdaten, Bezeichnung), decltype(TProjektdaten::Bezeichnung)::Kapazitaet},
+    {"Projektbezeichnung", offsetof(TProjektdaten, Bezeichnung),
+     decltype(TProjektdaten::Bezeichnung)::Kapazitaet},
     {"Bearbeiter", offsetof(TProjektdaten, Bearbeiter), decltype(TProjektdaten::Bearbeiter)::Kapazitaet},
     {"Datum", offsetof(TProjektdaten, Datum), decltype(TProjektdaten::Datum)::Kapazitaet},
     {"Kundenname", offsetof(TProjektdaten, Kunde), decltype(TProjektdaten::Kunde)::Kapazitaet},

@@ -90,7 +90,8 @@ std::string QuerverweisText(std::span<const TZellOrt> orte)
 
 std::vector<std::string> Querverweisliste(const TEditor& ed)
 {
-    std::vector<std::string> zeilen{"Projekt: " + Feld(ed.Projektdaten, FeldProjektname), "Querverweisliste", " "};
+    std::vector<std::string> zeilen{"Projekt: " + Feld(ed.Projektdaten, FeldProjektname), "Querverweisliste",
+                                    " "};
     const TSignalVerwendung verwendung(ed.QVR, QuerverweisArten, TNummernRegel::Betrag);
     for (const char art : QuerverweisArten) {
         for (int n = 1; n <= Anzahl(art); ++n) {

@@ -111,7 +111,8 @@ void SchreibeSignalTexteInModule(TEditor& ed)
                     continue;
                 }
                 const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
-                if (const TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ); tabelle && tabelle->Gueltig(nummer)) {
+                if (const TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ);
+                    tabelle && tabelle->Gueltig(nummer)) {
                     zelle.Beschreibung.Setze((*tabelle)[nummer]);
                 }
             }

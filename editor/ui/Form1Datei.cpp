@@ -5,8 +5,8 @@
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Fehler.h"
-#include "Projektdateien.h"
 #include "Form6.h"
+#include "Projektdateien.h"
 #include "WireNetze.h"
 
 namespace qvr {

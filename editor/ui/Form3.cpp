@@ -41,9 +41,20 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+// The grid's font; where it is not installed a narrow one keeps four-digit numbers inside the
+// 32 pixels of the first column.
+QFont GitterSchrift(const TGitter& gitter)
+{
+    QFont schrift(Text(gitter.Schriftart), gitter.Schriftgroesse);
+    schrift.setFamilies({Text(gitter.Schriftart), "DejaVu Sans Condensed"});
+    return schrift;
+}
+
 } // namespace
 
-TSignalModell::TSignalModell(TSignaleditor& kern, QObject* parent) : QAbstractTableModel(parent), kern_(kern) {}
+TSignalModell::TSignalModell(TSignaleditor& kern, QObject* parent) : QAbstractTableModel(parent), kern_(kern)
+{
+}
 
 int TSignalModell::Zeile(const QModelIndex& index) const
 {
@@ -120,10 +131,12 @@ TForm3::TForm3(TEditor& ed, QWidget* parent) : QDialog(parent), kern_(ed.Signale
     setWindowTitle("Signaleditor");
     setFixedSize(567, 623);
     const TGitter& gitter = kern_.sgEdit();
+    setFont(GitterSchrift(gitter));
 
     sgEdit = new QTableView(this);
     sgEdit->setGeometry(8, 8, 385, 573);
-    sgEdit->setFont(QFont(Text(gitter.Schriftart), gitter.Schriftgroesse));
+    sgEdit->setFont(GitterSchrift(gitter));
+    sgEdit->setTextElideMode(Qt::ElideNone);
     Modell = new TSignalModell(kern_, this);
     sgEdit->setModel(Modell);
     sgEdit->setItemDelegate(new TBeschreibungDelegate(sgEdit));
@@ -146,6 +159,7 @@ TForm3::TForm3(TEditor& ed, QWidget* parent) : QDialog(parent), kern_(ed.Signale
     RadioGroup1->setGeometry(400, 34, 148, 201);
     auto* spalte = new QVBoxLayout(RadioGroup1);
     spalte->setSpacing(2);
+    spalte->setContentsMargins(4, 4, 2, 4);
     Gruppen = new QButtonGroup(this);
     for (std::size_t i = 0; i < SignalGruppen.size(); ++i) {
         auto* knopf = new QRadioButton(Text(SignalGruppen[i].Text), RadioGroup1);

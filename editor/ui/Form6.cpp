@@ -16,6 +16,8 @@ namespace qvr {
 namespace {
 
 constexpr char StandardTrenner = '.';
+// Characters with a meaning of their own in an edit mask; a separator among them is escaped.
+constexpr char MaskenZeichen[] = "AaNnXx90DdHhBb#<>!\\[]{};";
 
 } // namespace
 
@@ -32,7 +34,8 @@ TForm6::TForm6(TEditor& ed, TDialoge& dialoge, QWidget* parent) : QDialog(parent
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const TProjektdatenFeld& feld = ProjektdatenFelder[i];
         auto* edit = new QLineEdit(this);
-        auto* label = new QLabel(QString::fromUtf8(feld.Bezeichnung.data(), static_cast<int>(feld.Bezeichnung.size())), this);
+        auto* label = new QLabel(
+            QString::fromUtf8(feld.Bezeichnung.data(), static_cast<int>(feld.Bezeichnung.size())), this);
         label->setBuddy(edit);
         edit->setAccessibleName(label->text());
         edit->setMaxLength(feld.Kapazitaet);
@@ -67,7 +70,8 @@ QChar TForm6::Datumstrenner()
 QString TForm6::DatumMaske(QChar trenner)
 {
     // "#": a digit (or sign) that may be left out; the blank after ";" stands in its place.
-    const QString t = trenner.isLetterOrNumber() ? QString(trenner) : QString("\\") + trenner;
+    const QString t =
+        QLatin1String(MaskenZeichen).contains(trenner) ? QString("\\") + trenner : QString(trenner);
     return "##" + t + "##" + t + "####; ";
 }
 

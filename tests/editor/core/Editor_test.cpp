@@ -370,3 +370,32 @@ TEST(OrdnerListe, DescendsWithDepth)
 }
 
 } // namespace
+
+TEST_F(EditorTest, DisplayFlagsAreWrittenAsTrueAndFalse)
+{
+    // Without a settings file the defaults hold, and writing creates the file with all four keys.
+    ed.ReadSettings();
+    ed.WriteSettings();
+    TIniFile ini(ordner / "QVR.INI");
+    EXPECT_EQ(ini.ReadString("TOOLTIPS", "Beschreibung", "?"), "false");
+    EXPECT_EQ(ini.ReadString("TOOLTIPS", "Parameter", "?"), "false");
+    EXPECT_EQ(ini.ReadString("TOOLTIPS", "Querverweis", "?"), "false");
+    EXPECT_EQ(ini.ReadString("GRAPHIK", "Texte", "?"), "true");
+
+    ed.TipParameter = true;
+    ed.GrafikTexte = false;
+    ed.WriteSettings();
+    ed.TipParameter = false;
+    ed.GrafikTexte = true;
+    ed.ReadSettings();
+    EXPECT_FALSE(ed.TipBeschreibung);
+    EXPECT_TRUE(ed.TipParameter);
+    EXPECT_FALSE(ed.TipQuerverweis);
+    EXPECT_FALSE(ed.GrafikTexte);
+}
+
+TEST(EditorSettings, UnwritableFileThrows)
+{
+    TEditor ed("/nonexistent-qvr-folder/");
+    EXPECT_THROW(ed.WriteSettings(), EQvrFehler);
+}
