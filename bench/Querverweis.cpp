@@ -3,6 +3,7 @@
 #include "Querverweis.h"
 
 #include "Datei.h"
+#include "ModulInfo.h"
 #include "VollerKreis.h"
 
 #include <benchmark/benchmark.h>

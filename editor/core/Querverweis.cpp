@@ -2,27 +2,18 @@
 
 #include "Datei.h"
 #include "Editor.h"
+#include "ModulInfo.h"
 #include "Zahlen.h"
 
 namespace qvr {
 namespace {
 
+// Signals of a kind whose modules stand for one signal each (their record begins with its
+// number); 0 for every other letter.
 int Anzahl(char art)
 {
-    switch (art) {
-    case 'E':
-    case 'A':
-    case 'H':
-    case 'F':
-    case 'V':
-    case 'I':
-    case 'Q':
-    case 'M':
-    case 'S':
-        return SignalAnzahl(static_cast<TSignalArt>(art));
-    default:
-        return 0;
-    }
+    const TModulInfo* info = ModulInfo(art);
+    return info != nullptr && info->SignalModul ? SignalAnzahl(static_cast<TSignalArt>(art)) : 0;
 }
 
 std::size_t Platz(char art)

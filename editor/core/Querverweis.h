@@ -30,7 +30,7 @@ class TSignalVerwendung
 public:
     // One pass over every cell of the project, in the order loop 1..200, column 0..14, row 0..14:
     // each cell whose letter is one of `arten` and whose number, taken by `regel`, lies within
-    // its kind is noted under that number. Only the kinds E, A, H, F, V, I, Q, M and S count.
+    // its kind is noted under that number. Only the letters of signal modules count.
     TSignalVerwendung(const TQVR& qvr, std::string_view arten, TNummernRegel regel);
 
     // The cells of signal `nummer` of kind `art`, in visiting order; empty when none.
@@ -46,7 +46,8 @@ std::string QuerverweisEintrag(const TZellOrt& ort);
 // The entries of the cells one after another, without separator.
 std::string QuerverweisText(std::span<const TZellOrt> orte);
 
-// The kinds of the cross-reference list, in its order.
+// The kinds of the cross-reference list in its order: the letters whose modules list their
+// cross references.
 inline constexpr std::string_view QuerverweisArten = "EAIQMHVF";
 
 // The cross-reference list: "Projekt: " and the project name, "Querverweisliste", " ", then one

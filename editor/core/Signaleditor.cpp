@@ -2,6 +2,7 @@
 
 #include "Datei.h"
 #include "Editor.h"
+#include "ModulInfo.h"
 #include "Zahlen.h"
 
 namespace qvr {

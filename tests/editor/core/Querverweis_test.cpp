@@ -3,10 +3,12 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Hinweise.h"
+#include "ModulInfo.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -119,6 +121,19 @@ TEST_F(QuerverweisTest, OnePassGivesTheTextsOfTheSignalByItself)
     }
     EXPECT_GT(erwartet.size(), 2000u);
     EXPECT_EQ(Querverweisliste(ed), erwartet);
+}
+
+TEST(Querverweisarten, AreTheLettersWhoseModulesListTheirCrossReferences)
+{
+    std::string mitQuerverweis;
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        if (ModulInfo(typ)->Querverweis) {
+            mitQuerverweis += typ;
+        }
+    }
+    std::string arten(QuerverweisArten);
+    std::sort(arten.begin(), arten.end());
+    EXPECT_EQ(arten, mitQuerverweis);
 }
 
 TEST_F(QuerverweisTest, ExactNumbersAndTheKindsAskedFor)
