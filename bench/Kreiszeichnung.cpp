@@ -3,6 +3,7 @@
 // every step of the redraw at its most (a module, an error frame and a three-line label in
 // every cell, a tile in every routing cell, the whole grid marked), and once for the densely
 // wired loop in debug mode with the live value of every module drawn.
+#include "FensterMain.h"
 #include "Form1.h"
 #include "Module.h"
 #include "Prozessabbild.h"
@@ -11,7 +12,6 @@
 #include "VollerKreis.h"
 #include "WireNetze.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -155,12 +155,5 @@ BENCHMARK(BM_ZeichneAlles_Livewerte)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::FensterBenchmarks(argc, argv);
 }

@@ -1,11 +1,11 @@
 // Filling the signal editor with the 9,216 rows of the variables: the table of the core alone,
 // and the window (offscreen) showing it, from the refill to the first painted picture.
 #include "Editor.h"
+#include "FensterMain.h"
 #include "Form3.h"
 #include "Zahlen.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -60,12 +60,5 @@ BENCHMARK(BM_Signaleditor_FensterV)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::FensterBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "Form6.h"
 #include "Form9.h"
 #include "Hauptfenster.h"
+#include "ModalAktion.h"
 #include "QtText.h"
 #include "Querverweis.h"
 
@@ -43,7 +44,7 @@ protected:
 
     template <class F> void Waehrend(const std::function<void(F&)>& aktion)
     {
-        dialoge.ModalAktionen.push_back([aktion](QDialog& d) { aktion(dynamic_cast<F&>(d)); });
+        test::Waehrend<F>(dialoge, aktion);
     }
     QStringList Modale() const
     {

@@ -2,6 +2,7 @@
 
 #include "Datei.h"
 #include "Editor.h"
+#include "ModalAktion.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 #include "Zahlen.h"
@@ -34,11 +35,7 @@ protected:
         }
     }
 
-    int Oeffne(const std::function<void(TForm3&)>& aktion)
-    {
-        dialoge.ModalAktionen.push_back([aktion](QDialog& d) { aktion(dynamic_cast<TForm3&>(d)); });
-        return dialoge.ZeigeModal(form);
-    }
+    int Oeffne(const std::function<void(TForm3&)>& aktion) { return test::Oeffne(dialoge, form, aktion); }
     static QString Zelle(const TForm3& f, int zeile, int spalte)
     {
         return f.Modell->index(zeile - 1, spalte).data().toString(); // the heading row is the header

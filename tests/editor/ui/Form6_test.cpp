@@ -2,6 +2,7 @@
 
 #include "Editor.h"
 #include "IniFile.h"
+#include "ModalAktion.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 
@@ -25,11 +26,7 @@ protected:
     ~Form6Test() override { QLocale::setDefault(vorher_); }
 
     // Shows the dialog modally; `aktion` runs while it is open.
-    int Oeffne(const std::function<void(TForm6&)>& aktion)
-    {
-        dialoge.ModalAktionen.push_back([aktion](QDialog& d) { aktion(dynamic_cast<TForm6&>(d)); });
-        return dialoge.ZeigeModal(form);
-    }
+    int Oeffne(const std::function<void(TForm6&)>& aktion) { return test::Oeffne(dialoge, form, aktion); }
 
     QLocale vorher_ = [] {
         const QLocale alt;

@@ -2,6 +2,7 @@
 
 #include "Editor.h"
 #include "IniFile.h"
+#include "ModalAktion.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 
@@ -20,11 +21,7 @@ namespace {
 class Form9Test : public ::testing::Test
 {
 protected:
-    int Oeffne(const std::function<void(TForm9&)>& aktion)
-    {
-        dialoge.ModalAktionen.push_back([aktion](QDialog& d) { aktion(dynamic_cast<TForm9&>(d)); });
-        return dialoge.ZeigeModal(form);
-    }
+    int Oeffne(const std::function<void(TForm9&)>& aktion) { return test::Oeffne(dialoge, form, aktion); }
     std::string Wert(const char* section, const char* key) const
     {
         return TIniFile(ordner / "QVR.INI").ReadString(section, key, "fehlt");
