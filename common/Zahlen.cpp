@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace qvr {
 namespace {
@@ -72,33 +74,35 @@ std::string IntToStr(long long wert)
 
 bool TryStrToInt(const std::string& text, int& wert)
 {
-    std::string t = Trim(text);
+    const std::string t = Trim(text);
+    std::string_view rest(t);
     bool negativ = false;
-    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
-        negativ = t[0] == '-';
-        t.erase(0, 1);
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
+        negativ = rest.front() == '-';
+        rest.remove_prefix(1);
     }
     int basis = 10;
-    if (t.starts_with("0x") || t.starts_with("0X")) {
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
         basis = 16;
-        t.erase(0, 2);
-    } else if (t.starts_with("$")) {
+        rest.remove_prefix(2);
+    } else if (rest.starts_with("$")) {
         basis = 16;
-        t.erase(0, 1);
+        rest.remove_prefix(1);
     }
-    if (t.empty()) {
+    if (rest.empty()) {
         return false;
     }
-    long long betrag = 0;
-    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), betrag, basis);
-    if (fehler != std::errc() || ende != t.data() + t.size()) {
+    // Read unsigned, which takes no sign: only digits may follow the one sign and the prefix.
+    std::uint64_t betrag = 0;
+    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), betrag, basis);
+    if (fehler != std::errc() || ende != rest.data() + rest.size()) {
         return false;
     }
-    const long long ergebnis = negativ ? -betrag : betrag;
-    if (ergebnis < std::numeric_limits<int>::min() || ergebnis > std::numeric_limits<int>::max()) {
+    constexpr auto groesster = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (betrag > (negativ ? groesster + 1 : groesster)) {
         return false;
     }
-    wert = static_cast<int>(ergebnis);
+    wert = negativ ? static_cast<int>(-static_cast<std::int64_t>(betrag)) : static_cast<int>(betrag);
     return true;
 }
 

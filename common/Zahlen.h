@@ -8,7 +8,8 @@
 namespace qvr {
 
 std::string IntToStr(long long wert);
-// Decimal with optional sign, or hexadecimal after "0x" or "$"; surrounding blanks allowed.
+// One optional sign, then decimal digits or hexadecimal digits after "0x" or "$"; surrounding
+// blanks allowed, nothing else. A value outside the range of int is no integer.
 // Throws EConvertError "'%s' ist kein gültiger Integerwert".
 int StrToInt(const std::string& text);
 int StrToIntDef(const std::string& text, int vorgabe);

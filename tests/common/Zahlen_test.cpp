@@ -100,12 +100,68 @@ TEST(Zahlen, ParsingFloatsUsesThePoint)
 
 TEST(Zahlen, ParsingIntegers)
 {
-    EXPECT_EQ(StrToInt("42"), 42);
-    EXPECT_EQ(StrToInt(" -7"), -7);
-    EXPECT_EQ(StrToInt("$FF"), 255);
-    EXPECT_EQ(StrToIntDef("4294967296", -1), -1);
-    EXPECT_EQ(StrToIntDef("1.5", -1), -1);
-    EXPECT_THROW(StrToInt(""), EConvertError);
+    struct Fall
+    {
+        const char* text;
+        bool gueltig;
+        int wert;
+    };
+    const Fall faelle[] = {
+        {"42", true, 42},
+        {" -7", true, -7},
+        {"+7\t", true, 7},
+        {"$FF", true, 255},
+        {"0x10", true, 16},
+        {"0X1f", true, 31},
+        {"-$10", true, -16},
+        {"-0x10", true, -16},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"-0", true, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"+", false, 0},
+        {"$", false, 0},
+        {"0x", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"4294967296", false, 0},
+        {"9223372036854775808", false, 0},
+        {"-9223372036854775808", false, 0},
+        {"--9223372036854775808", false, 0},
+        {"18446744073709551616", false, 0},
+        {"--5", false, 0},
+        {"+-5", false, 0},
+        {"-+5", false, 0},
+        {"++5", false, 0},
+        {"0x-10", false, 0},
+        {"$-10", false, 0},
+        {"0x+10", false, 0},
+        {"$+10", false, 0},
+        {"- 5", false, 0},
+        {"1.5", false, 0},
+        {"12a", false, 0},
+        {"$FG", false, 0},
+        {"0x0x1", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const auto& f : faelle) {
+        int wert = -99;
+        EXPECT_EQ(TryStrToInt(f.text, wert), f.gueltig) << '"' << f.text << '"';
+        if (f.gueltig) {
+            EXPECT_EQ(wert, f.wert) << '"' << f.text << '"';
+        } else {
+            EXPECT_EQ(wert, -99) << "a refused text leaves the value alone: \"" << f.text << '"';
+            EXPECT_EQ(StrToIntDef(f.text, -1), -1) << '"' << f.text << '"';
+        }
+    }
+    try {
+        StrToInt("--5");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'--5' ist kein gültiger Integerwert");
+    }
     EXPECT_EQ(IntToStr(-32767), "-32767");
 }
 
