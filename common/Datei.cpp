@@ -1,17 +1,22 @@
 #include "Datei.h"
 
+#include "Dateien.h"
 #include "Fehler.h"
 
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qvr {
 namespace {
 
-bool DateiVorhanden(const std::string& name)
+bool IstVerzeichnis(std::FILE* datei)
 {
-    return ::access(name.c_str(), F_OK) == 0;
+    struct stat info
+    {
+    };
+    return ::fstat(::fileno(datei), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -26,6 +31,13 @@ TDateiStrom::TDateiStrom(const std::string& name, Modus modus) : name_(name)
             throw EFCreateError(name, fehler);
         }
         throw EFOpenError(name, fehler);
+    }
+    // A folder opens for reading like a file, but it has no bytes and no size that could be
+    // believed (the position at its end is the largest offset there is): it is unreadable.
+    if (IstVerzeichnis(datei_)) {
+        std::fclose(datei_);
+        datei_ = nullptr;
+        throw EFOpenError(name, EISDIR);
     }
 }
 
@@ -61,6 +73,9 @@ std::int64_t TDateiStrom::Groesse() const
     std::fseek(datei_, 0, SEEK_END);
     const long ende = std::ftell(datei_);
     std::fseek(datei_, jetzt, SEEK_SET);
+    if (jetzt < 0 || ende < 0) {
+        throw EReadError();
+    }
     return ende;
 }
 
@@ -102,6 +117,12 @@ std::vector<std::uint8_t> LiesDatei(const std::string& name)
     return daten;
 }
 
+std::size_t LiesDateiAnfang(const std::string& name, void* ziel, std::size_t n)
+{
+    TDateiStrom strom(name, TDateiStrom::Modus::Lesen);
+    return strom.Read(ziel, n);
+}
+
 void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
 {
     TDateiStrom strom(name, TDateiStrom::Modus::Erzeugen);
@@ -111,7 +132,9 @@ void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
 
 void UeberschreibeDatei(const std::string& name, const void* daten, std::size_t n)
 {
-    if (!DateiVorhanden(name)) {
+    // Anything but a plain file (none yet, or a folder) goes the way of a new file, which
+    // reports what stands in its place.
+    if (!DateiExistiert(name)) {
         SchreibeDatei(name, daten, n);
         return;
     }

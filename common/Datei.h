@@ -75,8 +75,12 @@ private:
     std::string name_;
 };
 
-// Whole-file helpers. Both throw the error kinds of Fehler.h.
+// Whole-file helpers. They throw the error kinds of Fehler.h; a folder in the place of the file
+// cannot be opened (EFOpenError).
 std::vector<std::uint8_t> LiesDatei(const std::string& name);
+// The first n bytes at most, for a format of fixed size: a longer file costs no more than that.
+// Returns how many bytes were read.
+std::size_t LiesDateiAnfang(const std::string& name, void* ziel, std::size_t n);
 void SchreibeDatei(const std::string& name, const void* daten, std::size_t n);
 // The same for a file that is rewritten often (the settings file): an existing file is
 // overwritten in place and cut to its new length instead of being emptied first, which

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <type_traits>
 
 namespace qvr {
 namespace {
@@ -98,6 +98,17 @@ void UebernimmSignalTexte(TEditor& ed, int kreis)
                 tabelle->Setze(nummer, zelle.Beschreibung.Text());
             }
         }
+    }
+}
+
+// A side file of one record: taken when it holds the whole record, else the record keeps its
+// contents.
+template <class T> void LiesRecord(const std::string& datei, T& record)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    T gelesen;
+    if (LiesDateiAnfang(datei, &gelesen, sizeof(gelesen)) == sizeof(gelesen)) {
+        record = gelesen;
     }
 }
 
@@ -192,12 +203,7 @@ void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad)
 
 void LiesSeitendateien(TEditor& ed, const std::string& pfad)
 {
-    Ueberspringbar([&] {
-        const auto daten = LiesDatei(AendereEndung(pfad, ".uhr"));
-        if (daten.size() >= sizeof(ed.Schaltprogramm)) {
-            std::memcpy(&ed.Schaltprogramm, daten.data(), sizeof(ed.Schaltprogramm));
-        }
-    });
+    Ueberspringbar([&] { LiesRecord(AendereEndung(pfad, ".uhr"), ed.Schaltprogramm); });
     Ueberspringbar([&] { LiesSignaltexte(ed, AendereEndung(pfad, ".desc")); });
     Ueberspringbar([&] { LiesProjektdaten(ed.Projektdaten, AendereEndung(pfad, ".qvp")); });
     ed.Texte.clear();

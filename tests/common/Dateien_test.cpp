@@ -79,3 +79,48 @@ TEST(Datei, TextLines)
     EXPECT_EQ(ordner.Lies("u.txt"), "a\r\n\r\nb\r\n");
     EXPECT_TRUE(LiesZeilen(ordner / "u.txt").size() == 3);
 }
+
+TEST(Datei, AFolderInThePlaceOfAFileCannotBeOpened)
+{
+    TTempOrdner ordner;
+    std::filesystem::create_directory(ordner / "QVR.INI");
+    const std::string pfad = ordner / "QVR.INI";
+    const std::string meldung = "Datei " + pfad + " kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis";
+    const auto erwarteOeffnungsfehler = [&](const char* was, auto&& lesen) {
+        try {
+            lesen();
+            ADD_FAILURE() << was << " read a folder";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), meldung) << was;
+        }
+    };
+    erwarteOeffnungsfehler("LiesDatei", [&] { LiesDatei(pfad); });
+    erwarteOeffnungsfehler("LiesZeilen", [&] { LiesZeilen(pfad); });
+    erwarteOeffnungsfehler("LiesDateiAnfang", [&] {
+        char puffer[16];
+        LiesDateiAnfang(pfad, puffer, sizeof(puffer));
+    });
+    erwarteOeffnungsfehler("a stream for reading", [&] { TDateiStrom(pfad, TDateiStrom::Modus::Lesen); });
+    EXPECT_THROW(TDateiStrom(pfad, TDateiStrom::Modus::LesenSchreiben), EFOpenError);
+    EXPECT_THROW(SchreibeDatei(pfad, "a", 1), EFCreateError);
+    EXPECT_THROW(UeberschreibeDatei(pfad, "a", 1), EFCreateError);
+    EXPECT_TRUE(std::filesystem::is_directory(pfad));
+}
+
+TEST(Datei, TheStartOfAFileReadsNoMoreThanAsked)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("kurz.bin", "abc");
+    char puffer[8] = {};
+    EXPECT_EQ(LiesDateiAnfang(ordner / "kurz.bin", puffer, sizeof(puffer)), 3u);
+    EXPECT_STREQ(puffer, "abc");
+
+    // A file far larger than memory could hold: only the asked bytes are read.
+    const std::string riesig = ordner / "riesig.bin";
+    ordner.Schreibe("riesig.bin", "Kopf");
+    std::filesystem::resize_file(riesig, std::uintmax_t{1} << 40);
+    char kopf[4];
+    EXPECT_EQ(LiesDateiAnfang(riesig, kopf, sizeof(kopf)), 4u);
+    EXPECT_EQ(std::string(kopf, 4), "Kopf");
+    EXPECT_THROW(LiesDateiAnfang(ordner / "fehlt.bin", kopf, sizeof(kopf)), EFOpenError);
+}

@@ -161,6 +161,59 @@ TEST_F(ProjektdateienTest, MissingSideFilesKeepWhatWasThere)
     EXPECT_TRUE(geladen.Texte.empty());
 }
 
+TEST_F(ProjektdateienTest, SideFilesThatAreFoldersAreSkippedLikeMissingOnes)
+{
+    Setze(ed, 1, 0, 0, 'E', 1, "Modul");
+    ed.ETexte.Setze(1, "aus der Datei");
+    ed.Schaltprogramm.Punkt(1, 1).Wochentage = 9;
+    ed.Texte = {"10101=neu||"};
+    SchreibeProjekt(ed, Pfad());
+    for (const char* endung : {".uhr", ".desc", ".qvp", ".txl"}) {
+        SCOPED_TRACE(endung);
+        const std::string seite = ordner / (std::string("Anlage") + endung);
+        std::filesystem::remove(seite);
+        std::filesystem::create_directory(seite);
+        geladen.Schaltprogramm.Punkt(1, 1).Wochentage = 5;
+        geladen.Projektdaten.Datum.Setze("01.01.2020");
+        geladen.Texte = {"alt"};
+        Lade();
+        const bool uhr = std::string(endung) == ".uhr";
+        const bool texte = std::string(endung) == ".desc";
+        const bool marken = std::string(endung) == ".txl";
+        EXPECT_EQ(geladen.Schaltprogramm.Punkt(1, 1).Wochentage, uhr ? 5 : 9);
+        EXPECT_EQ(geladen.ETexte[1], texte ? "Modul" : "aus der Datei");
+        EXPECT_EQ(geladen.Projektdaten.Datum.Text(), "01.01.2020");
+        EXPECT_EQ(geladen.Texte, marken ? std::vector<std::string>{} : ed.Texte);
+        std::filesystem::remove(seite);
+        SchreibeProjekt(ed, Pfad());
+    }
+}
+
+TEST_F(ProjektdateienTest, RecordSideFilesReadOnlyTheirRecord)
+{
+    // A time program and project data far larger than memory: their first bytes are the record.
+    ed.Schaltprogramm.Punkt(32, 10) = TSchaltpunkt{1, {}, 0x7F, 23, 59};
+    SchreibeProjekt(ed, Pfad());
+    TProjektdaten daten{};
+    daten.Kunde.Setze("Stadtwerke");
+    SchreibeDatei(ordner / "Anlage.qvp", &daten, sizeof(daten));
+    for (const char* endung : {".uhr", ".qvp"}) {
+        std::filesystem::resize_file(ordner / (std::string("Anlage") + endung), std::uintmax_t{1} << 40);
+    }
+    Lade();
+    EXPECT_EQ(geladen.Schaltprogramm.Punkt(32, 10).Minute, 59);
+    EXPECT_EQ(geladen.Projektdaten.Kunde.Text(), "Stadtwerke");
+}
+
+TEST_F(ProjektdateienTest, AProjectOrLibraryThatIsAFolderCannotBeOpened)
+{
+    for (const char* name : {"Ordner.qvr", "Ordner.rkl"}) {
+        std::filesystem::create_directory(ordner / name);
+    }
+    EXPECT_THROW(LiesProjektdatei(geladen, ordner / "Ordner.qvr"), EFOpenError);
+    EXPECT_THROW(LiesLibrary(geladen, 9, ordner / "Ordner.rkl"), EFOpenError);
+}
+
 TEST_F(ProjektdateienTest, BrokenProjectFilesEndTheReading)
 {
     const std::string ende("\x01\x80\xFF\xFF", 4);

@@ -335,6 +335,26 @@ TEST_F(Form1ZeichnenTest, MissingPictureEndsTheRedrawWithTheFileError)
     EXPECT_EQ(form->edZeit->text(), "50");
 }
 
+TEST_F(Form1ZeichnenTest, APictureThatIsAFolderEndsTheRedrawLikeAMissingOne)
+{
+    Setze(0, 0, 'E');
+    Setze(5, 0, 'A');
+    test::Verbinde(editor->QVR, Kreis, true, 1, 0, 0, 5, 0);
+    for (const char* name : {"designs/Standard/ModA.bmp", "rv1.bmp"}) {
+        SCOPED_TRACE(name);
+        fs::remove(ordner / name);
+        fs::create_directory(ordner / name);
+        dialoge.Protokoll.clear();
+        Zeichne();
+        ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+        EXPECT_TRUE(dialoge.Fehlermeldungen()[0].endsWith(
+            " kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis"))
+            << dialoge.Fehlermeldungen()[0].toStdString();
+        fs::remove(ordner / name);
+        fs::copy(fs::path(QVR_BIN_DIR) / name, ordner / name);
+    }
+}
+
 TEST_F(Form1ZeichnenTest, MissingTileEndsTheRedrawAfterTheModules)
 {
     Setze(0, 0, 'E');

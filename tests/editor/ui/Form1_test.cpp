@@ -209,15 +209,22 @@ TEST_F(Form1Test, MissingDataFileIsShownAndStartUpGoesOn)
         const char* datei;
         char leer;    // the text table left empty
         char geladen; // a table loaded all the same
+        bool ordner;  // a folder in the file's place
     };
+    // A folder of the file's name cannot be read either; one text file of each reader is enough.
     const Fall faelle[] = {
-        {"Fehlertexte.txt", 0, 'E'}, {"ASignale.txt", 'A', 'V'}, {"ESignale.txt", 'E', 'I'},
-        {"ISignale.txt", 'I', 'Q'},  {"QSignale.txt", 'Q', 'A'}, {"VSignale.txt", 'V', 'E'},
+        {"Fehlertexte.txt", 0, 'E', false}, {"ASignale.txt", 'A', 'V', false},
+        {"ESignale.txt", 'E', 'I', false},  {"ISignale.txt", 'I', 'Q', false},
+        {"QSignale.txt", 'Q', 'A', false},  {"VSignale.txt", 'V', 'E', false},
+        {"Fehlertexte.txt", 0, 'E', true},  {"VSignale.txt", 'V', 'E', true},
     };
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
+        SCOPED_TRACE(std::string(fall.datei) + (fall.ordner ? " as a folder" : " missing"));
         SetUp();
         Entferne(fall.datei);
+        if (fall.ordner) {
+            fs::create_directory(ordner / fall.datei);
+        }
         dialoge.Protokoll.clear();
         Starte();
 
@@ -234,7 +241,45 @@ TEST_F(Form1Test, MissingDataFileIsShownAndStartUpGoesOn)
             EXPECT_TRUE(editor->Fehlertexte.empty());
         }
         EXPECT_EQ(editor->MTexte[3], "Merker 3");
+        Entferne(fall.datei); // the next case copies the file again
     }
+}
+
+TEST_F(Form1Test, ASettingsFileThatIsAFolderGivesTheDefaults)
+{
+    fs::create_directory(ordner / "QVR.INI");
+    Starte();
+    EXPECT_TRUE(dialoge.Protokoll.empty());
+    ErwarteLeerenZustand();
+    EXPECT_EQ(editor->ProjektDir, "QVRProjekte");
+    EXPECT_EQ(editor->Design, "Standard");
+    EXPECT_EQ(editor->Datenspeicher, 262144);
+
+    // Choosing a design cannot be stored: the platform's message, and the design is taken.
+    form->Designs->actions().at(0)->trigger();
+    ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+    EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei " + Datei("QVR.INI") +
+                                                        " kann nicht erstellt werden. "))
+        << dialoge.Fehlermeldungen()[0].toStdString();
+    EXPECT_EQ(editor->Design, "Standard");
+}
+
+TEST_F(Form1Test, LogoAndHelpFileThatAreFoldersAreTakenLikeMissingOnes)
+{
+    for (const char* name : {"Logo.jpg", "modB.hlp"}) {
+        Entferne(name);
+        fs::create_directory(ordner / name);
+    }
+    TForm1& f = Starte();
+    EXPECT_TRUE(f.Logo->pixmap().isNull());
+    EXPECT_TRUE(dialoge.Protokoll.empty());
+
+    f.ToolButton[9]->click();
+    ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+    EXPECT_EQ(dialoge.Fehlermeldungen()[0],
+              "Datei " + Datei("modB.hlp") + " kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis");
+    EXPECT_EQ(editor->Werkzeug, 'B');
+    EXPECT_TRUE(f.HelpMemo->toPlainText().isEmpty());
 }
 
 TEST_F(Form1Test, EmptyProgramFolder)

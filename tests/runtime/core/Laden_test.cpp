@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -74,6 +75,46 @@ TEST_F(SteuerungTest, StartUpEndsEarlyOnARefusedOrMissingTable)
     ASSERT_EQ(anzeige.Fehlermeldungen.size(), 1u);
     EXPECT_NE(anzeige.Fehlermeldungen[0].find("kann nicht geöffnet werden"), std::string::npos);
     EXPECT_TRUE(anzeige.Modi.empty()) << "neither mode is shown";
+}
+
+TEST_F(SteuerungTest, AFolderInThePlaceOfTheTableIsAnUnreadableTable)
+{
+    const std::string verzeichnisFehler = "kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis";
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nSteuerprogramm=" + Tabelle() + "\r\n");
+    std::filesystem::create_directory(Tabelle());
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    EXPECT_EQ(steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr), TStart::Abgebrochen);
+    ASSERT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_NE(anzeige.Fehlermeldungen[0].find(verzeichnisFehler), std::string::npos)
+        << anzeige.Fehlermeldungen[0];
+
+    // A table that turns into a folder: the reload stops control with the old table, and the
+    // rewrite the process image asks for is refused once.
+    std::filesystem::remove(Tabelle());
+    anzeige = {};
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01')), TStart::Laeuft);
+    std::filesystem::remove(Tabelle());
+    std::filesystem::create_directory(Tabelle());
+    steuerung->NewLoadClick();
+    EXPECT_EQ(steuerung->Betriebsart, TBetriebsart::Config);
+    EXPECT_EQ(steuerung->TableBodySize, 1);
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+    EXPECT_EQ(Abbild().Kommando, 0);
+    ASSERT_EQ(anzeige.Fehlermeldungen.size(), 2u);
+    EXPECT_NE(anzeige.Fehlermeldungen[0].find(verzeichnisFehler), std::string::npos)
+        << anzeige.Fehlermeldungen[0];
+    EXPECT_TRUE(std::filesystem::is_directory(Tabelle()));
+}
+
+TEST_F(SteuerungTest, ASettingsFileThatIsAFolderGivesTheDefaults)
+{
+    std::filesystem::create_directory(ordner / "QVR.INI");
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr);
+    EXPECT_EQ(anzeige.Datei, "Control.mtb");
+    EXPECT_EQ(steuerung->Zeitraster, 20);
+    EXPECT_EQ(steuerung->UDPPort, 7002);
 }
 
 TEST_F(SteuerungTest, RefusedReloadKeepsTheRunningTable)
