@@ -4,24 +4,27 @@
 #include "Fehler.h"
 #include "Zahlen.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <optional>
+#include <string_view>
 
 namespace qvr {
 namespace {
 
-std::string Trim(const std::string& s)
+std::string_view Trim(std::string_view s)
 {
     const auto anfang = s.find_first_not_of(" \t");
-    if (anfang == std::string::npos) {
+    if (anfang == std::string_view::npos) {
         return {};
     }
-    const auto ende = s.find_last_not_of(" \t");
-    return s.substr(anfang, ende - anfang + 1);
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
-bool GleichOhneFall(const std::string& a, const std::string& b)
+bool GleichOhneFall(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -29,26 +32,59 @@ bool GleichOhneFall(const std::string& a, const std::string& b)
            });
 }
 
-// "[name]" gives name.
-std::optional<std::string> SectionName(const std::string& zeile)
+std::string Klein(std::string_view s)
 {
-    const std::string t = Trim(zeile);
+    std::string klein(s);
+    for (char& c : klein) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return klein;
+}
+
+// Section and key of a value as the lookup keeps them.
+std::string WertSchluessel(const std::string& sectionKlein, std::string_view key)
+{
+    return sectionKlein + '\n' + Klein(key);
+}
+
+std::int64_t Nanosekunden(const timespec& zeit)
+{
+    return static_cast<std::int64_t>(zeit.tv_sec) * 1'000'000'000 + zeit.tv_nsec;
+}
+
+std::int64_t JetztNs()
+{
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    return Nanosekunden(jetzt);
+}
+
+// File systems stamp changes coarsely, some only to two seconds: a file changed within this
+// span before it was read may change again with the same stamp and size. Such a reading is
+// not trusted, and the next access reads the file again.
+constexpr std::int64_t UnsichereSpanneNs = 2'100'000'000;
+
+// "[name]" gives name.
+std::optional<std::string_view> SectionName(std::string_view zeile)
+{
+    const std::string_view t = Trim(zeile);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
         return Trim(t.substr(1, t.size() - 2));
     }
     return std::nullopt;
 }
 
+// The parts of a line "key=value"; they point into the line.
 struct TKeyZeile
 {
-    std::string key;
-    std::string wert;
+    std::string_view key;
+    std::string_view wert;
 };
 
-std::optional<TKeyZeile> KeyZeile(const std::string& zeile)
+std::optional<TKeyZeile> KeyZeile(std::string_view zeile)
 {
     const auto gleich = zeile.find('=');
-    if (gleich == std::string::npos || Trim(zeile).starts_with(';')) {
+    if (gleich == std::string_view::npos || Trim(zeile).starts_with(';')) {
         return std::nullopt;
     }
     return TKeyZeile{Trim(zeile.substr(0, gleich)), Trim(zeile.substr(gleich + 1))};
@@ -58,35 +94,85 @@ std::optional<TKeyZeile> KeyZeile(const std::string& zeile)
 
 TIniFile::TIniFile(std::string dateiName) : datei_(std::move(dateiName)) {}
 
-void TIniFile::Speichere(const std::vector<std::string>& zeilen)
+TIniFile::TDateiStand TIniFile::Stand() const
 {
-    const std::string text = VerbindeZeilen(zeilen);
-    UeberschreibeDatei(datei_, text.data(), text.size());
-}
-
-std::vector<std::string> TIniFile::LiesZeilenOderLeer() const
-{
-    try {
-        return LiesZeilen(datei_);
-    } catch (const EQvrFehler&) {
+    struct stat info
+    {
+    };
+    if (::stat(datei_.c_str(), &info) != 0) {
         return {};
     }
+    return {true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            std::max(Nanosekunden(info.st_mtim), Nanosekunden(info.st_ctim))};
+}
+
+const TIniFile::TInhalt& TIniFile::Aktuell() const
+{
+    const std::int64_t jetzt = JetztNs();
+    const TDateiStand stand = Stand();
+    // A reading taken too soon after the file's last change may have missed a change within
+    // the same stamp.
+    const bool sicher = !stand_.vorhanden || stand_.geaendertNs + UnsichereSpanneNs <= gelesenNs_;
+    if (gemerkt_ && stand == stand_ && sicher) {
+        return inhalt_;
+    }
+    std::string text;
+    if (stand.vorhanden) {
+        try {
+            const auto daten = LiesDatei(datei_);
+            text.assign(daten.begin(), daten.end());
+        } catch (const EQvrFehler&) {
+            // Unreadable (no permission, a folder): like a missing file.
+        }
+    }
+    // A file read again only to be sure is mostly unchanged: then the lookup stays.
+    if (!gemerkt_ || text != inhalt_.text) {
+        Merke(std::move(text));
+    }
+    stand_ = stand;
+    gelesenNs_ = jetzt;
+    gemerkt_ = true;
+    return inhalt_;
+}
+
+void TIniFile::Merke(std::string text) const
+{
+    TInhalt inhalt;
+    inhalt.zeilen = TeileZeilen(text);
+    inhalt.text = std::move(text);
+    std::optional<std::string> sektion; // none before the first section: keys there are lost
+    for (const auto& zeile : inhalt.zeilen) {
+        if (auto name = SectionName(zeile)) {
+            sektion = Klein(*name);
+            inhalt.sektionen.insert(*sektion);
+        } else if (auto kz = KeyZeile(zeile); kz && sektion) {
+            // The first of several equal keys is the one that counts.
+            inhalt.werte.try_emplace(WertSchluessel(*sektion, kz->key), std::string(kz->wert));
+        }
+    }
+    inhalt_ = std::move(inhalt);
+}
+
+void TIniFile::Speichere(const std::vector<std::string>& zeilen)
+{
+    gemerkt_ = false; // a failed write leaves the file unknown
+    std::string text = VerbindeZeilen(zeilen);
+    UeberschreibeDatei(datei_, text.data(), text.size());
+    // What the file holds now. Its stamp is too fresh to trust (see above): the next access
+    // reads the file again and keeps this lookup when it finds these bytes.
+    Merke(std::move(text));
+    gelesenNs_ = JetztNs();
+    stand_ = Stand();
+    gemerkt_ = true;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& vorgabe) const
 {
-    bool inSection = false;
-    for (const auto& zeile : LiesZeilenOderLeer()) {
-        if (auto name = SectionName(zeile)) {
-            inSection = GleichOhneFall(*name, section);
-        } else if (inSection) {
-            if (auto kz = KeyZeile(zeile); kz && GleichOhneFall(kz->key, key)) {
-                return kz->wert;
-            }
-        }
-    }
-    return vorgabe;
+    const TInhalt& inhalt = Aktuell();
+    const auto treffer = inhalt.werte.find(WertSchluessel(Klein(section), key));
+    return treffer != inhalt.werte.end() ? treffer->second : vorgabe;
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int vorgabe) const
@@ -97,17 +183,12 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 
 bool TIniFile::SectionExists(const std::string& section) const
 {
-    for (const auto& zeile : LiesZeilenOderLeer()) {
-        if (auto name = SectionName(zeile); name && GleichOhneFall(*name, section)) {
-            return true;
-        }
-    }
-    return false;
+    return Aktuell().sektionen.contains(Klein(section));
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& wert)
 {
-    auto zeilen = LiesZeilenOderLeer();
+    auto zeilen = Aktuell().zeilen;
     const std::string neueZeile = key + "=" + wert;
     std::optional<std::size_t> sectionZeile;
     std::size_t einfuegenBei = zeilen.size();

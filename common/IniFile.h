@@ -1,9 +1,14 @@
 // The settings file: sections and keys matched without regard to case, values kept as they
-// were written, CRLF lines. Every read looks at the file as it is on disk and every write goes
-// to disk at once, so two programs sharing one file (editor and runtime) see each other's keys.
+// were written, CRLF lines. Every write goes to disk at once, and every read looks at the file
+// as it is on disk, so two programs sharing one file (editor and runtime) see each other's
+// keys. The file is parsed once and parsed again only when it changed on disk: reading many
+// keys costs one reading of the file. An object is used by one thread at a time.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qvr {
@@ -15,7 +20,7 @@ public:
 
     const std::string& FileName() const { return datei_; }
 
-    // A missing file, section or key gives the default.
+    // A missing or unreadable file, section or key gives the default.
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& vorgabe) const;
     // The default also when the value is no integer (decimal, or hexadecimal after "0x" or "$").
@@ -27,10 +32,35 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, int wert);
 
 private:
-    std::vector<std::string> LiesZeilenOderLeer() const;
+    // How the file stood on disk: any difference means that it changed.
+    struct TDateiStand
+    {
+        bool vorhanden = false;
+        std::uint64_t geraet = 0;
+        std::uint64_t knoten = 0;
+        std::int64_t groesse = 0;
+        std::int64_t geaendertNs = 0; // the later of the content's and the inode's change
+        bool operator==(const TDateiStand&) const = default;
+    };
+    // The file's bytes and lines, and what a reading looks up in them.
+    struct TInhalt
+    {
+        std::string text;
+        std::vector<std::string> zeilen;
+        std::unordered_map<std::string, std::string> werte; // section and key in lower case
+        std::unordered_set<std::string> sektionen;          // in lower case
+    };
+
+    TDateiStand Stand() const;
+    const TInhalt& Aktuell() const;
+    void Merke(std::string text) const;
     void Speichere(const std::vector<std::string>& zeilen);
 
     std::string datei_;
+    mutable bool gemerkt_ = false;
+    mutable TDateiStand stand_;
+    mutable std::int64_t gelesenNs_ = 0; // when stand_ was taken
+    mutable TInhalt inhalt_;
 };
 
 } // namespace qvr

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 using qvr::TIniFile;
 
 TEST(IniFile, MissingFileSectionOrKeyGivesTheDefault)
@@ -79,4 +82,93 @@ TEST(IniFile, AFileThatCannotBeWrittenRaisesTheCreateError)
     TTempOrdner ordner;
     TIniFile ini(ordner / "fehlt/QVR.INI");
     EXPECT_THROW(ini.WriteString("S", "k", "v"), qvr::EFCreateError);
+}
+
+TEST(IniFile, AFolderInThePlaceOfTheFileIsLikeAMissingFile)
+{
+    TTempOrdner ordner;
+    std::filesystem::create_directory(ordner / "QVR.INI");
+    TIniFile ini(ordner / "QVR.INI");
+    EXPECT_EQ(ini.ReadString("VERZEICHNISSE", "Projekt", "QVRProjekte"), "QVRProjekte");
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 20);
+    EXPECT_FALSE(ini.SectionExists("SETTINGS"));
+    EXPECT_THROW(ini.WriteString("VERZEICHNISSE", "Design", "Blau"), qvr::EFCreateError);
+}
+
+TEST(IniFile, TheFirstOfEqualKeysCountsAndKeysBeforeAnySectionAreNone)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("QVR.INI", "Zeitraster=1\r\n[S]\r\nk=eins\r\nK=zwei\r\n; k=drei\r\n[T]\r\nk=t\r\n"
+                               "[s]\r\nk=vier\r\nneu=fünf\r\n");
+    TIniFile ini(ordner / "QVR.INI");
+    EXPECT_EQ(ini.ReadString("s", "K", ""), "eins");
+    EXPECT_EQ(ini.ReadString("S", "neu", ""), "fünf");
+    EXPECT_EQ(ini.ReadString("T", "k", ""), "t");
+    EXPECT_EQ(ini.ReadInteger("", "Zeitraster", 20), 20);
+}
+
+namespace {
+
+// Sets the file's modification time back, as for a file written long before it is read.
+void MacheAlt(const std::string& datei)
+{
+    namespace fs = std::filesystem;
+    fs::last_write_time(datei, fs::last_write_time(datei) - std::chrono::hours(1));
+}
+
+} // namespace
+
+TEST(IniFile, EveryReadSeesAChangeMadeOutside)
+{
+    TTempOrdner ordner;
+    const std::string datei = ordner / "QVR.INI";
+    TIniFile ini(datei);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 20) << "no file yet";
+
+    // Within one moment, with the same size: coarse time stamps cannot tell the two apart.
+    ordner.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=10\r\n");
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 10);
+    ordner.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=30\r\n");
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 30);
+
+    // An old file, read and kept, then replaced by another of the same size and age.
+    MacheAlt(datei);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 30);
+    ordner.Schreibe("QVR.neu", "[SETTINGS]\r\nZeitraster=40\r\n");
+    std::filesystem::last_write_time(ordner / "QVR.neu", std::filesystem::last_write_time(datei));
+    std::filesystem::rename(ordner / "QVR.neu", datei);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 40);
+
+    // Grown, with a section of its own.
+    MacheAlt(datei);
+    EXPECT_FALSE(ini.SectionExists("Board1"));
+    ordner.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=40\r\n[Board1]\r\nIP=10.0.0.7\r\n");
+    MacheAlt(datei);
+    EXPECT_TRUE(ini.SectionExists("board1"));
+    EXPECT_EQ(ini.ReadString("BOARD1", "ip", ""), "10.0.0.7");
+
+    // Removed, also right after this object wrote it.
+    std::filesystem::remove(datei);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 20);
+    EXPECT_FALSE(ini.SectionExists("Board1"));
+    ini.WriteInteger("SETTINGS", "Zeitraster", 50);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 50);
+    std::filesystem::remove(datei);
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "Zeitraster", 20), 20);
+}
+
+TEST(IniFile, AWriteAfterAnOutsideChangeKeepsThatChange)
+{
+    TTempOrdner ordner;
+    const std::string datei = ordner / "QVR.INI";
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nDesign=Blau\r\n");
+    MacheAlt(datei);
+    TIniFile ini(datei);
+    ASSERT_EQ(ini.ReadString("VERZEICHNISSE", "Design", ""), "Blau");
+
+    TIniFile runtime(datei); // the other program
+    runtime.WriteString("SETTINGS", "UDPPort", "7003");
+    ini.WriteString("VERZEICHNISSE", "Design", "Rot");
+    EXPECT_EQ(ordner.Lies("QVR.INI"), "[VERZEICHNISSE]\r\nDesign=Rot\r\n\r\n[SETTINGS]\r\nUDPPort=7003\r\n");
+    EXPECT_EQ(runtime.ReadString("VERZEICHNISSE", "Design", ""), "Rot");
 }
