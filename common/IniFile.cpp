@@ -128,7 +128,8 @@ const TIniFile::TInhalt& TIniFile::Aktuell() const
     }
     // A file read again only to be sure is mostly unchanged: then the lookup stays.
     if (!gemerkt_ || text != inhalt_.text) {
-        Merke(std::move(text));
+        auto zeilen = TeileZeilen(text);
+        Nimm(std::move(text), std::move(zeilen));
     }
     stand_ = stand;
     gelesenNs_ = jetzt;
@@ -136,32 +137,41 @@ const TIniFile::TInhalt& TIniFile::Aktuell() const
     return inhalt_;
 }
 
-void TIniFile::Merke(std::string text) const
+void TIniFile::Nimm(std::string text, std::vector<std::string> zeilen) const
 {
-    TInhalt inhalt;
-    inhalt.zeilen = TeileZeilen(text);
-    inhalt.text = std::move(text);
-    std::optional<std::string> sektion; // none before the first section: keys there are lost
-    for (const auto& zeile : inhalt.zeilen) {
-        if (auto name = SectionName(zeile)) {
-            sektion = Klein(*name);
-            inhalt.sektionen.insert(*sektion);
-        } else if (auto kz = KeyZeile(zeile); kz && sektion) {
-            // The first of several equal keys is the one that counts.
-            inhalt.werte.try_emplace(WertSchluessel(*sektion, kz->key), std::string(kz->wert));
-        }
-    }
-    inhalt_ = std::move(inhalt);
+    inhalt_ = TInhalt{};
+    inhalt_.text = std::move(text);
+    inhalt_.zeilen = std::move(zeilen);
 }
 
-void TIniFile::Speichere(const std::vector<std::string>& zeilen)
+const TIniFile::TInhalt& TIniFile::Nachschlagbar() const
+{
+    const TInhalt& inhalt = Aktuell();
+    if (inhalt.nachschlagbar) {
+        return inhalt;
+    }
+    std::optional<std::string> sektion; // none before the first section: keys there are lost
+    for (const auto& zeile : inhalt_.zeilen) {
+        if (auto name = SectionName(zeile)) {
+            sektion = Klein(*name);
+            inhalt_.sektionen.insert(*sektion);
+        } else if (auto kz = KeyZeile(zeile); kz && sektion) {
+            // The first of several equal keys is the one that counts.
+            inhalt_.werte.try_emplace(WertSchluessel(*sektion, kz->key), std::string(kz->wert));
+        }
+    }
+    inhalt_.nachschlagbar = true;
+    return inhalt_;
+}
+
+void TIniFile::Speichere(std::vector<std::string> zeilen)
 {
     gemerkt_ = false; // a failed write leaves the file unknown
     std::string text = VerbindeZeilen(zeilen);
     UeberschreibeDatei(datei_, text.data(), text.size());
     // What the file holds now. Its stamp is too fresh to trust (see above): the next access
-    // reads the file again and keeps this lookup when it finds these bytes.
-    Merke(std::move(text));
+    // reads the file again and keeps these lines when it finds these bytes.
+    Nimm(std::move(text), std::move(zeilen));
     gelesenNs_ = JetztNs();
     stand_ = Stand();
     gemerkt_ = true;
@@ -170,7 +180,7 @@ void TIniFile::Speichere(const std::vector<std::string>& zeilen)
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& vorgabe) const
 {
-    const TInhalt& inhalt = Aktuell();
+    const TInhalt& inhalt = Nachschlagbar();
     const auto treffer = inhalt.werte.find(WertSchluessel(Klein(section), key));
     return treffer != inhalt.werte.end() ? treffer->second : vorgabe;
 }
@@ -183,7 +193,7 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 
 bool TIniFile::SectionExists(const std::string& section) const
 {
-    return Aktuell().sektionen.contains(Klein(section));
+    return Nachschlagbar().sektionen.contains(Klein(section));
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& wert)
@@ -206,7 +216,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         } else if (inSection) {
             if (auto kz = KeyZeile(zeilen[i]); kz && GleichOhneFall(kz->key, key)) {
                 zeilen[i] = neueZeile;
-                Speichere(zeilen);
+                Speichere(std::move(zeilen));
                 return;
             }
             if (!Trim(zeilen[i]).empty()) {
@@ -223,7 +233,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     } else {
         zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(einfuegenBei), neueZeile);
     }
-    Speichere(zeilen);
+    Speichere(std::move(zeilen));
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int wert)

@@ -42,19 +42,22 @@ private:
         std::int64_t geaendertNs = 0; // the later of the content's and the inode's change
         bool operator==(const TDateiStand&) const = default;
     };
-    // The file's bytes and lines, and what a reading looks up in them.
+    // The file's bytes and lines, and what a reading looks up in them: built at the first
+    // reading, since a run of writes needs only the lines.
     struct TInhalt
     {
         std::string text;
         std::vector<std::string> zeilen;
+        bool nachschlagbar = false;
         std::unordered_map<std::string, std::string> werte; // section and key in lower case
         std::unordered_set<std::string> sektionen;          // in lower case
     };
 
     TDateiStand Stand() const;
     const TInhalt& Aktuell() const;
-    void Merke(std::string text) const;
-    void Speichere(const std::vector<std::string>& zeilen);
+    const TInhalt& Nachschlagbar() const;
+    void Nimm(std::string text, std::vector<std::string> zeilen) const;
+    void Speichere(std::vector<std::string> zeilen);
 
     std::string datei_;
     mutable bool gemerkt_ = false;
