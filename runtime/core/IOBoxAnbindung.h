@@ -24,7 +24,10 @@ public:
 
     void BoardsLeeren() override { boxen_.BoardsLeeren(); }
     bool BoardsLesen(const TIniFile& ini) override { return boxen_.BoardsLesen(ini); }
-    void UdpErzeugen(int udpPort, TProzessabbild& abbild) override { boxen_.UdpErzeugen(udpPort, abbild); }
+    void UdpErzeugen(int udpPort, std::shared_ptr<TProzessabbild> abbild) override
+    {
+        boxen_.UdpErzeugen(udpPort, std::move(abbild));
+    }
     void TCPListenEnable(bool ein) override { boxen_.TCPListenEnable(ein); }
     void SendeTelegramme() override { boxen_.SendeTelegramme(); }
 

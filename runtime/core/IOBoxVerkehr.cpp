@@ -11,9 +11,10 @@ TIOBoxen::TIOBoxen(std::function<void(const std::exception&)> fehlerAnzeige)
 
 TIOBoxen::~TIOBoxen() = default;
 
-void TIOBoxen::UdpErzeugen(int udpPort, TProzessabbild& abbild)
+void TIOBoxen::UdpErzeugen(int udpPort, std::shared_ptr<TProzessabbild> abbild)
 {
-    abbild_ = &abbild;
+    udp_.reset(); // before the image it writes into is let go
+    abbild_ = std::move(abbild);
     udpPort_ = udpPort >= 1 && udpPort <= 0xFFFF ? static_cast<std::uint16_t>(udpPort) : 0;
     udp_ = std::make_unique<TUdpSockUtil>();
     udp_->SetRemotePort(udpPort_);

@@ -33,8 +33,9 @@ public:
     bool BoardsLesen(const TIniFile& ini) { return rt::BoardsLesen(ini, Boards); }
 
     // The UDP component with `udpPort` as remote and local port, not listening yet; replies are
-    // written into `abbild`. A port outside 1..65535 counts as 0, which listening refuses.
-    void UdpErzeugen(int udpPort, TProzessabbild& abbild);
+    // written into `abbild`, which the boxes keep alive. A port outside 1..65535 counts as 0,
+    // which listening refuses.
+    void UdpErzeugen(int udpPort, std::shared_ptr<TProzessabbild> abbild);
     // Reception on (on the settings' port) or off.
     void TCPListenEnable(bool enable);
     // The box pass: each active box 1..64 in ascending order gets its output telegram, when it
@@ -51,7 +52,7 @@ public:
 private:
     std::function<void(const std::exception&)> fehlerAnzeige_;
     std::uint16_t udpPort_ = 0;
-    TProzessabbild* abbild_ = nullptr;
+    std::shared_ptr<TProzessabbild> abbild_; // outlives the component that writes into it
     TTelegramm sendePuffer_{};
     TTelegramm empfangsPuffer_{};
     std::unique_ptr<TUdpSockUtil> udp_;

@@ -109,7 +109,8 @@ TStart TSteuerung::FormCreate(const std::string& iniDatei, const std::string& ab
             takt_ = std::make_unique<TTaktgeber>(tickFenster, Zeitraster);
         }
 
-        boxen_.UdpErzeugen(UDPPort, abbild);
+        // A pointer into the mapping that owns a share of it.
+        boxen_.UdpErzeugen(UDPPort, std::shared_ptr<TProzessabbild>(sicht_, &abbild));
         return TStart::Laeuft;
     } catch (const std::exception& fehler) {
         anzeige_.Fehler(fehler.what());

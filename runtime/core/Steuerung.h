@@ -59,8 +59,9 @@ public:
         return false;
     }
     // Creates the UDP component with `udpPort` as remote and local port (not listening yet);
-    // replies go into `abbild`.
-    virtual void UdpErzeugen(int udpPort, TProzessabbild& abbild)
+    // replies go into `abbild`. The boxes share the ownership of the process image: it stays
+    // mapped for as long as they may reach it, whichever of them and the control ends first.
+    virtual void UdpErzeugen(int udpPort, std::shared_ptr<TProzessabbild> abbild)
     {
         (void)udpPort;
         (void)abbild;
@@ -146,8 +147,8 @@ private:
     TUhrWerte uhr_;
     TZeitkanaele zeitkanaele_;
     std::unique_ptr<std::uint8_t[]> tableBody_;
-    std::unique_ptr<TProzessabbildSicht> sicht_;
-    std::unique_ptr<TTaktgeber> takt_; // last: ends before anything it could reach
+    std::shared_ptr<TProzessabbildSicht> sicht_; // shared with the boxes (UdpErzeugen)
+    std::unique_ptr<TTaktgeber> takt_;           // last: ends before anything it could reach
 };
 
 } // namespace qvr::rt

@@ -149,4 +149,24 @@ TEST_F(BoxZyklusTest, ASendErrorEndsTheCycleAndNoFurtherCycleRuns)
     EXPECT_EQ(anzeige.Fehlermeldungen.size(), 2u) << "no further cycle runs";
 }
 
+TEST_F(BoxZyklusTest, TheBoxesKeepTheProcessImageMappedWhenTheControlEndsFirst)
+{
+    ASSERT_EQ(Starte("[Board1]\r\naktiv=1\r\nIP=127.0.0.1\r\nEAnzahl=1\r\nEAb=5\r\nQAnzahl=8\r\nQAb=1\r\n"),
+              TStart::Laeuft);
+    Tick(0); // reception on
+    Abbild().Q[1] = 1;
+    steuerung.reset(); // the mapping's other owner ends before the boxes
+
+    // A reply that arrives now, and the box pass, still reach the image the boxes were given.
+    const TUdpPeer box;
+    box.SendeAn(port, {0x00, 0x00, 0x00, 0x01, 0x04, 0xE2, 0x00, 0x00});
+    TIOBoxen& boxen = anbindung->Boxen();
+    ASSERT_EQ(boxen.GetIOTele(1), 5);
+    EXPECT_EQ(boxen.SendePuffer()[2], 0x01);
+    const auto betrachter = TProzessabbildSicht::Oeffnen(abbildName);
+    ASSERT_NE(betrachter, nullptr) << "the boxes still hold the block";
+    EXPECT_TRUE(WarteBis([&] { return betrachter->Abbild().E[5] == 12.5; }));
+    EXPECT_TRUE(gezeigt.empty());
+}
+
 } // namespace

@@ -42,7 +42,7 @@ protected:
     IOBoxVerkehrTest() : boxen([this](const std::exception& e) { gezeigt.emplace_back(e.what()); })
     {
         port = FreierPort();
-        boxen.UdpErzeugen(port, *abbild);
+        boxen.UdpErzeugen(port, abbild);
     }
 
     // The datagrams that wait on the runtime's socket.
@@ -63,7 +63,7 @@ protected:
         return telegramme;
     }
 
-    std::unique_ptr<TProzessabbild> abbild = std::make_unique<TProzessabbild>();
+    std::shared_ptr<TProzessabbild> abbild = std::make_shared<TProzessabbild>();
     std::vector<std::string> gezeigt;
     TIOBoxen boxen;
     std::uint16_t port = 0;
@@ -124,10 +124,10 @@ TEST_F(IOBoxVerkehrTest, RepliesOfActiveBoxesLandInTheProcessImage)
 
 TEST(IOBoxVerkehrPortTest, APortThatCannotBeListenedOnIsReported)
 {
-    auto abbild = std::make_unique<TProzessabbild>();
+    auto abbild = std::make_shared<TProzessabbild>();
     for (const int udpPort : {0, 70000, -1}) {
         TIOBoxen boxen;
-        boxen.UdpErzeugen(udpPort, *abbild);
+        boxen.UdpErzeugen(udpPort, abbild);
         EXPECT_THROW(boxen.TCPListenEnable(true), EUSUError) << udpPort;
 
         // The box pass cannot send to that port either; the error ends the pass.

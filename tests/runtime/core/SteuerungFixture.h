@@ -57,7 +57,7 @@ public:
     std::vector<bool> Listen;
 
     bool BoardsLesen(const qvr::TIniFile&) override { return Aktiv; }
-    void UdpErzeugen(int port, qvr::TProzessabbild&) override { UdpPort = port; }
+    void UdpErzeugen(int port, std::shared_ptr<qvr::TProzessabbild>) override { UdpPort = port; }
     void TCPListenEnable(bool ein) override
     {
         Listen.push_back(ein);
