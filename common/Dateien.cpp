@@ -132,12 +132,30 @@ std::string NameVon(const std::string& pfad)
     return strich == std::string::npos ? pfad : pfad.substr(strich + 1);
 }
 
+std::string KuerzeName(const std::string& name, std::size_t zeichen)
+{
+    std::size_t gezaehlt = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // Bytes 10xxxxxx continue the character before them.
+        const bool beginntZeichen = (static_cast<unsigned char>(name[i]) & 0xC0) != 0x80;
+        if (beginntZeichen && gezaehlt++ == zeichen) {
+            return name.substr(0, i);
+        }
+    }
+    return name;
+}
+
 std::string AendereEndung(const std::string& pfad, const std::string& endung)
 {
     const std::string name = NameVon(pfad);
     const auto punkt = name.rfind('.');
     const std::string stamm = punkt == std::string::npos ? name : name.substr(0, punkt);
     return OrdnerVon(pfad) + stamm + endung;
+}
+
+std::string Seitendatei(const std::string& pfad, const std::string& endung)
+{
+    return FindeOhneFall(AendereEndung(pfad, endung));
 }
 
 } // namespace qvr

@@ -24,8 +24,16 @@ std::vector<std::string> Unterordner(const std::string& ordner);
 
 // "dir/name.ext" -> "dir/name.neu"; `endung` includes the dot.
 std::string AendereEndung(const std::string& pfad, const std::string& endung);
+// The file with the name of `pfad` and another extension, as it lies on disk without regard to
+// case ("Anlage.qvr" finds "ANLAGE.UHR"), or the name as built when there is none yet: reading
+// finds a side file copied from another system, and saving writes over it instead of putting a
+// second one beside it.
+std::string Seitendatei(const std::string& pfad, const std::string& endung);
 // Folder part with trailing "/", or "" for a bare name.
 std::string OrdnerVon(const std::string& pfad);
 std::string NameVon(const std::string& pfad);
+// The name cut to at most `zeichen` characters, never inside a character: the names are the
+// system's own (UTF-8), where one character may take several bytes.
+std::string KuerzeName(const std::string& name, std::size_t zeichen);
 
 } // namespace qvr

@@ -30,12 +30,14 @@ std::string SystemFehlerText(int errnoWert)
 }
 
 EFOpenError::EFOpenError(const std::string& datei, int errnoWert)
-    : EQvrFehler("Datei " + datei + " kann nicht geöffnet werden. " + SystemFehlerText(errnoWert))
+    : EQvrFehler("Datei " + datei + " kann nicht geöffnet werden. " + SystemFehlerText(errnoWert)),
+      errno_(errnoWert)
 {
 }
 
 EFCreateError::EFCreateError(const std::string& datei, int errnoWert)
-    : EQvrFehler("Datei " + datei + " kann nicht erstellt werden. " + SystemFehlerText(errnoWert))
+    : EQvrFehler("Datei " + datei + " kann nicht erstellt werden. " + SystemFehlerText(errnoWert)),
+      errno_(errnoWert)
 {
 }
 

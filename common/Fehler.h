@@ -18,6 +18,10 @@ class EFOpenError : public EQvrFehler
 {
 public:
     EFOpenError(const std::string& datei, int errnoWert);
+    int ErrnoWert() const { return errno_; }
+
+private:
+    int errno_;
 };
 
 // A file that cannot be created: "Datei %s kann nicht erstellt werden. %s".
@@ -25,6 +29,10 @@ class EFCreateError : public EQvrFehler
 {
 public:
     EFCreateError(const std::string& datei, int errnoWert);
+    int ErrnoWert() const { return errno_; }
+
+private:
+    int errno_;
 };
 
 // A file that ends before the record that is read: "Stream-Lesefehler".

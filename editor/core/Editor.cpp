@@ -58,7 +58,7 @@ void TQVR::LeereKreis(int kreis)
 
 TEditor::TEditor(std::string progDir)
     : qvrSpeicher_(std::make_unique<TQVR>()), QVR(*qvrSpeicher_), ProgDir(std::move(progDir)),
-      Ini(ProgDir + IniDatei)
+      Ini(FindeOhneFall(ProgDir + IniDatei))
 {
 }
 

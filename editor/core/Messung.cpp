@@ -1,5 +1,6 @@
 #include "Messung.h"
 
+#include "Dateien.h"
 #include "Editor.h"
 #include "Fehler.h"
 #include "Prozessabbild.h"
@@ -42,7 +43,7 @@ void WriteMesswerte(TEditor& ed, char art, const std::tm& jetzt)
     if (ed.Prozessabbild == nullptr) {
         return;
     }
-    const std::string name = MessDateiName(ed.MessDir, art, jetzt);
+    const std::string name = FindeOhneFall(MessDateiName(ed.MessDir, art, jetzt));
     std::FILE* datei = std::fopen(name.c_str(), "ab");
     if (datei == nullptr) {
         throw EInOutError(name, errno);

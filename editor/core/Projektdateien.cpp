@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <type_traits>
 
 namespace qvr {
@@ -127,17 +128,24 @@ void SchreibeProjekt(TEditor& ed, const std::string& pfad)
 {
     const std::string neu = pfad + ".neu";
     {
-        TDateiStrom datei(neu, TDateiStrom::Modus::Erzeugen);
+        // The user chose the project file; the message names it, not the file it is built in.
+        const auto datei = [&] {
+            try {
+                return std::make_unique<TDateiStrom>(neu, TDateiStrom::Modus::Erzeugen);
+            } catch (const EFCreateError& fehler) {
+                throw EFCreateError(pfad, fehler.ErrnoWert());
+            }
+        }();
         try {
-            datei.Schreibe<std::int32_t>(ProjektVersion);
+            datei->Schreibe<std::int32_t>(ProjektVersion);
             for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
                 LeereFehler(ed.QVR, kreis);
                 if (!ed.QVR.KreisLeer(kreis)) {
-                    SchreibeKreis(datei, ed.QVR, kreis);
+                    SchreibeKreis(*datei, ed.QVR, kreis);
                 }
             }
-            datei.Schreibe<std::int32_t>(ProjektEndeMarke);
-            datei.Schliessen();
+            datei->Schreibe<std::int32_t>(ProjektEndeMarke);
+            datei->Schliessen();
         } catch (const EQvrFehler&) {
             std::remove(neu.c_str());
             throw;
@@ -150,9 +158,9 @@ void SchreibeProjekt(TEditor& ed, const std::string& pfad)
     }
     ed.Modified = false;
 
-    SchreibeDatei(AendereEndung(pfad, ".uhr"), &ed.Schaltprogramm, sizeof(ed.Schaltprogramm));
-    SchreibeSignaltexte(ed, AendereEndung(pfad, ".desc"));
-    SchreibeZeilen(AendereEndung(pfad, ".txl"), ed.Texte);
+    SchreibeDatei(Seitendatei(pfad, ".uhr"), &ed.Schaltprogramm, sizeof(ed.Schaltprogramm));
+    SchreibeSignaltexte(ed, Seitendatei(pfad, ".desc"));
+    SchreibeZeilen(Seitendatei(pfad, ".txl"), ed.Texte);
 }
 
 void LiesProjektdatei(TEditor& ed, const std::string& pfad)
@@ -203,11 +211,11 @@ void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad)
 
 void LiesSeitendateien(TEditor& ed, const std::string& pfad)
 {
-    Ueberspringbar([&] { LiesRecord(AendereEndung(pfad, ".uhr"), ed.Schaltprogramm); });
-    Ueberspringbar([&] { LiesSignaltexte(ed, AendereEndung(pfad, ".desc")); });
-    Ueberspringbar([&] { LiesProjektdaten(ed.Projektdaten, AendereEndung(pfad, ".qvp")); });
+    Ueberspringbar([&] { LiesRecord(Seitendatei(pfad, ".uhr"), ed.Schaltprogramm); });
+    Ueberspringbar([&] { LiesSignaltexte(ed, Seitendatei(pfad, ".desc")); });
+    Ueberspringbar([&] { LiesProjektdaten(ed.Projektdaten, Seitendatei(pfad, ".qvp")); });
     ed.Texte.clear();
-    Ueberspringbar([&] { ed.Texte = LiesZeilen(AendereEndung(pfad, ".txl")); });
+    Ueberspringbar([&] { ed.Texte = LiesZeilen(Seitendatei(pfad, ".txl")); });
 }
 
 void MerkeProjektdatei(TEditor& ed, const std::string& pfad)

@@ -249,7 +249,7 @@ void SchreibeModulTabelle(const TTabellengenerator& generator, const std::string
     const auto tabelle = generator.Tabelle();
     SchreibeDatei(datei, tabelle.data(), tabelle.size());
     const std::vector<std::uint8_t> nullen(SeitendateiGroesse, 0);
-    SchreibeDatei(AendereEndung(datei, ".des"), nullen.data(), nullen.size());
+    SchreibeDatei(Seitendatei(datei, ".des"), nullen.data(), nullen.size());
 }
 
 void SpeichereModulTabelle(TEditor& ed, const std::string& datei)

@@ -106,9 +106,10 @@ TDateiDialog TForm6::PSaveDialog() const
     dialog.Titel = "Projektdaten";
     dialog.Filter = "Projektdaten|*.qvp";
     dialog.StandardEndung = "qvp";
-    dialog.Ordner = QString::fromLocal8Bit(ed_.ProjektDir.c_str());
+    dialog.Ordner = VonDateiname(ed_.ProjektDir);
     if (!ed_.DateiName.empty()) {
-        dialog.Dateiname = QString::fromLocal8Bit(AendereEndung(ed_.DateiName, ".qvp").c_str());
+        // The project's data file as it lies beside the project, also in another case.
+        dialog.Dateiname = VonDateiname(NameVon(Seitendatei(ed_.ProjektDir + ed_.DateiName, ".qvp")));
     }
     dialog.UeberschreibenFragen = true;
     return dialog;
@@ -119,7 +120,7 @@ void TForm6::btSaveClick()
     UebernimmFelder();
     if (const auto gewaehlt = dialoge_.DateiSpeichern(PSaveDialog())) {
         try {
-            SpeichereProjektdaten(ed_, gewaehlt->toLocal8Bit().toStdString());
+            SpeichereProjektdaten(ed_, NachDateiname(*gewaehlt));
         } catch (const EQvrFehler& fehler) {
             dialoge_.Fehler(QString::fromUtf8(fehler.what()));
             return; // stays open; the data and the names already hold the new values

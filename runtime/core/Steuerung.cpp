@@ -1,6 +1,7 @@
 #include "Steuerung.h"
 
 #include "Datei.h"
+#include "Dateien.h"
 #include "Fehler.h"
 #include "IniFile.h"
 #include "Modultabelle.h"
@@ -120,7 +121,7 @@ TStart TSteuerung::FormCreate(const std::string& iniDatei, const std::string& ab
 
 bool TSteuerung::ReadRegelfile(TChecksum& summen)
 {
-    TDateiStrom datei(Steuerprogramm, TDateiStrom::Modus::Lesen);
+    TDateiStrom datei(FindeOhneFall(Steuerprogramm), TDateiStrom::Modus::Lesen);
     const std::int64_t laenge = datei.Groesse();
     if (laenge <= static_cast<std::int64_t>(TabellenKopfGroesse) || sicht_ == nullptr) {
         return false;
@@ -154,7 +155,8 @@ bool TSteuerung::ReadRegelfile(TChecksum& summen)
 
 void TSteuerung::WriteRegelfile()
 {
-    TDateiStrom datei(Steuerprogramm, TDateiStrom::Modus::LesenSchreiben);
+    const std::string name = FindeOhneFall(Steuerprogramm);
+    TDateiStrom datei(name, TDateiStrom::Modus::LesenSchreiben);
     if (TableBodySize > 0 && sicht_ != nullptr) {
         // The visualisation may change switching points at any moment: write one snapshot.
         TSchaltprogramm kopf;
@@ -163,8 +165,7 @@ void TSteuerung::WriteRegelfile()
         datei.WriteBuffer(tableBody_.get(), static_cast<std::size_t>(TableBodySize));
         datei.Schliessen();
         // The file holds exactly head and body afterwards, also when it had grown meanwhile.
-        if (::truncate(Steuerprogramm.c_str(), static_cast<off_t>(TabellenKopfGroesse) + TableBodySize) !=
-            0) {
+        if (::truncate(name.c_str(), static_cast<off_t>(TabellenKopfGroesse) + TableBodySize) != 0) {
             throw EWriteError();
         }
         return;

@@ -46,6 +46,38 @@ TEST(Dateien, NameParts)
     EXPECT_TRUE(ProgDir().ends_with("/"));
 }
 
+TEST(Dateien, NamesAreCutOnWholeCharacters)
+{
+    struct TFall
+    {
+        std::string name;
+        std::size_t zeichen;
+        std::string erwartet;
+    };
+    const std::string a199(199, 'a');
+    const TFall faelle[] = {
+        {"Anlage.qvr", 200, "Anlage.qvr"},
+        {a199 + "\xC3\xBC.qvr", 200, a199 + "\xC3\xBC"}, // "ü" is the 200th character, two bytes
+        {"M\xC3\xBCller.qvr", 2, "M\xC3\xBC"},
+        {"\xE2\x82\xAC"
+         "12",
+         1, "\xE2\x82\xAC"}, // a three-byte character stays whole
+        {"abc", 0, ""},
+        {"", 5, ""},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(KuerzeName(fall.name, fall.zeichen), fall.erwartet) << fall.name;
+    }
+}
+
+TEST(Dateien, SideFilesAreFoundWithoutRegardToCase)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("ANLAGE.UHR", "x");
+    EXPECT_EQ(Seitendatei(ordner / "Anlage.QVR", ".uhr"), ordner / "ANLAGE.UHR");
+    EXPECT_EQ(Seitendatei(ordner / "Anlage.QVR", ".desc"), ordner / "Anlage.desc") << "none yet: as built";
+}
+
 TEST(Datei, ErrorsCarryTheClassLibraryTexts)
 {
     TTempOrdner ordner;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 using namespace qvr;
@@ -301,6 +302,17 @@ TEST_F(EditorTest, SettingsAndTheirDefaults)
     EXPECT_EQ(ed.LibraryDir, "L");
     EXPECT_EQ(ed.MessDir, "M");
     EXPECT_EQ(ed.Datenspeicher, 1000);
+}
+
+TEST_F(EditorTest, SettingsFileInAnotherCaseIsReadAndWritten)
+{
+    ordner.Schreibe("qvr.ini", "[VERZEICHNISSE]\r\nDesign=Blau\r\n");
+    TEditor editor(ordner.Pfad());
+    editor.LeseEinstellungen();
+    EXPECT_EQ(editor.Design, "Blau");
+    editor.Ini.WriteString("VERZEICHNISSE", "Library", "L");
+    EXPECT_FALSE(std::filesystem::exists(ordner / "QVR.INI")) << "no second settings file";
+    EXPECT_NE(ordner.Lies("qvr.ini").find("Library=L"), std::string::npos);
 }
 
 TEST_F(EditorTest, DisplayFlags)

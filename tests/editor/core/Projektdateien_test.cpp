@@ -244,6 +244,51 @@ TEST_F(ProjektdateienTest, BrokenProjectFilesEndTheReading)
     EXPECT_THROW(LiesProjektdatei(geladen, ordner / "fehlt.qvr"), EFOpenError);
 }
 
+TEST_F(ProjektdateienTest, SideFilesAreFoundAndWrittenOverWithoutRegardToCase)
+{
+    // A project copied from a system that does not tell case apart.
+    Setze(ed, 1, 0, 0, 'S', 3, "Heizzeit");
+    ed.Schaltprogramm.Punkt(3, 1) = TSchaltpunkt{1, {}, 31, 6, 30};
+    ed.STexte.Setze(3, "Heizzeit");
+    ed.Texte = {"10203=Kessel||"};
+    SchreibeProjekt(ed, Pfad());
+    TProjektdaten daten{};
+    daten.Datum.Setze("24.12.2024");
+    ordner.Schreibe("Anlage.qvp", std::string(reinterpret_cast<const char*>(&daten), sizeof(daten)));
+    struct TFall
+    {
+        const char* klein;
+        const char* gross;
+    };
+    const TFall seitendateien[] = {
+        {"Anlage.uhr", "ANLAGE.UHR"},
+        {"Anlage.desc", "ANLAGE.DESC"},
+        {"Anlage.txl", "ANLAGE.TXL"},
+        {"Anlage.qvp", "ANLAGE.QVP"},
+    };
+    for (const auto& fall : seitendateien) {
+        std::filesystem::rename(ordner / fall.klein, ordner / fall.gross);
+    }
+    std::filesystem::rename(Pfad(), ordner / "Anlage.QVR");
+
+    geladen.LeereProjekt();
+    LiesProjektdatei(geladen, ordner / "Anlage.QVR");
+    LiesSeitendateien(geladen, ordner / "Anlage.QVR");
+    EXPECT_EQ(geladen.Schaltprogramm.Punkt(3, 1).Stunde, 6) << "ANLAGE.UHR";
+    EXPECT_EQ(geladen.STexte[3], "Heizzeit") << "ANLAGE.DESC";
+    EXPECT_EQ(geladen.Texte, ed.Texte) << "ANLAGE.TXL";
+    EXPECT_EQ(geladen.Projektdaten.Datum.Text(), "24.12.2024") << "ANLAGE.QVP";
+
+    geladen.Schaltprogramm.Punkt(3, 1).Stunde = 7;
+    SchreibeProjekt(geladen, ordner / "Anlage.QVR");
+    for (const auto& fall : seitendateien) {
+        EXPECT_TRUE(std::filesystem::exists(ordner / fall.gross)) << fall.gross;
+        EXPECT_FALSE(std::filesystem::exists(ordner / fall.klein)) << "no second " << fall.klein;
+    }
+    EXPECT_EQ(LeseLE<std::int32_t>(ordner.Lies("ANLAGE.UHR").data() + 160 * 2 + 8), 7)
+        << "the save went into the file that was found";
+}
+
 TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
 {
     Setze(ed, 1, 0, 0, 'E', 1, "alt");
@@ -252,7 +297,14 @@ TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
     std::filesystem::create_directory(Pfad() + ".neu"); // the new file cannot be created
     Setze(ed, 2, 0, 0, 'E', 1, "neu");
     ed.Modified = true;
-    EXPECT_THROW(SchreibeProjekt(ed, Pfad()), EFCreateError);
+    try {
+        SchreibeProjekt(ed, Pfad());
+        ADD_FAILURE() << "the save must fail";
+    } catch (const EFCreateError& fehler) {
+        // The message names the file the user chose, not the one it is built in.
+        EXPECT_EQ(std::string(fehler.what()).find("Datei " + Pfad() + " kann nicht erstellt werden"), 0u)
+            << fehler.what();
+    }
     EXPECT_EQ(ordner.Lies("Anlage.qvr"), vorher);
     EXPECT_TRUE(ed.Modified);
 }

@@ -408,6 +408,16 @@ TEST_F(TabellengeneratorTest, SavingWritesFolderTableAndSideFileAndTheChecksumMa
     EXPECT_EQ(ed.Generator.Checksum, RumpfChecksum(std::span(tabelle).subspan(TabellenKopfGroesse)));
 }
 
+TEST_F(TabellengeneratorTest, SideFileInAnotherCaseIsWrittenOver)
+{
+    Setze(1, 0, 0, 'E');
+    ASSERT_EQ(ErzeugeModulTabelle(ed), TTabellenStatus::Ok);
+    ordner.Schreibe("HEIZUNG.DES", "alt");
+    SpeichereModulTabelle(ed, ordner / "Heizung.mtb");
+    EXPECT_EQ(LiesDatei(ordner / "HEIZUNG.DES").size(), 262144u);
+    EXPECT_FALSE(std::filesystem::exists(ordner / "Heizung.des"));
+}
+
 TEST_F(TabellengeneratorTest, SideFileIsWrittenOnlyAfterTheTable)
 {
     Setze(1, 0, 0, 'E');

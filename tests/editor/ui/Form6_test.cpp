@@ -115,6 +115,15 @@ TEST_F(Form6Test, SavingWritesTheRecordUnderTheProposedName)
     EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", ""), projekte.Pfad());
 }
 
+TEST_F(Form6Test, TheProposedNameIsTheDataFileBesideTheProjectInWhateverCase)
+{
+    ed.DateiName = "Anlage.qvr";
+    projekte.Schreibe("ANLAGE.QVP", std::string(243, ' '));
+    dialoge.DateiAntworten.push_back(std::nullopt);
+    Oeffne([](TForm6& f) { f.btSave->click(); });
+    EXPECT_EQ(dialoge.DateiDialoge.back().Dateiname, "ANLAGE.QVP");
+}
+
 TEST_F(Form6Test, AnEmptyDateIsStoredAsItsBlanksAndNoProjectProposesNoName)
 {
     dialoge.DateiAntworten.push_back(std::nullopt); // cancelled

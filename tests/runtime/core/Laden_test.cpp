@@ -199,6 +199,23 @@ TEST_F(SteuerungTest, RewriteKeepsTheBodyAndTakesTheHeadFromTheProcessImage)
     EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
 }
 
+TEST_F(SteuerungTest, TheTableIsFoundAndRewrittenWithoutRegardToCase)
+{
+    const std::string body = TTabellenBau().Kreis(3, 20).Modul('B', Zaehler(210)).Datei().substr(5120);
+    ordner.Schreibe("CONTROL.MTB", Kopf(0) + body);
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nSteuerprogramm=" + (ordner / "Control.mtb") + "\r\n");
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    ASSERT_EQ(steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr), TStart::Laeuft);
+    EXPECT_EQ(steuerung->TableBodySize, static_cast<std::int32_t>(body.size()));
+
+    Abbild().Schaltprogramm.Punkt(1, 1) = TSchaltpunkt{1, {}, 1, 7, 0};
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+    EXPECT_FALSE(DateiExistiert(Tabelle())) << "no second table beside the one that was found";
+    EXPECT_EQ(ordner.Lies("CONTROL.MTB").substr(8, 1), std::string(1, '\x07'));
+}
+
 TEST_F(SteuerungTest, FailedRewriteIsShownOnceAndClearsTheRequest)
 {
     ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01')), TStart::Laeuft);
