@@ -26,14 +26,6 @@ QWidget* Elternfenster()
     return QApplication::activeWindow();
 }
 
-QString StartPfad(const TDateiDialog& dialog)
-{
-    if (dialog.Dateiname.isEmpty()) {
-        return dialog.Ordner;
-    }
-    return dialog.Ordner.isEmpty() ? dialog.Dateiname : QDir(dialog.Ordner).filePath(dialog.Dateiname);
-}
-
 std::optional<QString> Ergebnis(const QString& name)
 {
     if (name.isEmpty()) {
@@ -42,7 +34,38 @@ std::optional<QString> Ergebnis(const QString& name)
     return name;
 }
 
+std::optional<QString> Zeige(const TDateiDialog& dialog, QFileDialog::AcceptMode art)
+{
+    QFileDialog datei(Elternfenster());
+    RichteDateiDialogEin(datei, dialog, art);
+    if (datei.exec() != QDialog::Accepted || datei.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return Ergebnis(datei.selectedFiles().first());
+}
+
 } // namespace
+
+void RichteDateiDialogEin(QFileDialog& datei, const TDateiDialog& dialog, QFileDialog::AcceptMode art)
+{
+    datei.setAcceptMode(art);
+    if (!dialog.Titel.isEmpty()) {
+        datei.setWindowTitle(dialog.Titel); // otherwise Qt's own title of the mode
+    }
+    datei.setFileMode(art == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    datei.setNameFilter(QtFilter(dialog.Filter));
+    datei.setDefaultSuffix(dialog.StandardEndung);
+    datei.setOption(QFileDialog::DontConfirmOverwrite, !dialog.UeberschreibenFragen);
+    // The folder is where the dialog starts, never a name it proposes. A folder that does not
+    // exist yet (the default "QVRProjekte" on a fresh install) leaves the dialog in the current
+    // folder, against which a relative folder name is taken.
+    const QDir ordner(dialog.Ordner);
+    datei.setDirectory(!dialog.Ordner.isEmpty() && ordner.exists() ? ordner.absolutePath()
+                                                                   : QDir::currentPath());
+    if (!dialog.Dateiname.isEmpty()) {
+        datei.selectFile(dialog.Dateiname);
+    }
+}
 
 bool TQtDialoge::Frage(const QString& text)
 {
@@ -62,20 +85,12 @@ void TQtDialoge::Fehler(const QString& text)
 
 std::optional<QString> TQtDialoge::DateiOeffnen(const TDateiDialog& dialog)
 {
-    return Ergebnis(QFileDialog::getOpenFileName(Elternfenster(), dialog.Titel, StartPfad(dialog),
-                                                 QtFilter(dialog.Filter)));
+    return Zeige(dialog, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> TQtDialoge::DateiSpeichern(const TDateiDialog& dialog)
 {
-    QFileDialog datei(Elternfenster(), dialog.Titel, StartPfad(dialog), QtFilter(dialog.Filter));
-    datei.setAcceptMode(QFileDialog::AcceptSave);
-    datei.setDefaultSuffix(dialog.StandardEndung);
-    datei.setOption(QFileDialog::DontConfirmOverwrite, !dialog.UeberschreibenFragen);
-    if (datei.exec() != QDialog::Accepted || datei.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return Ergebnis(datei.selectedFiles().first());
+    return Zeige(dialog, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> TQtDialoge::OrdnerWaehlen(const QString& titel, const QString& start)

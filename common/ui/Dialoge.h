@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFileDialog>
 #include <QString>
 
 #include <optional>
@@ -57,6 +58,10 @@ public:
     std::optional<QColor> Farbe(const QColor& start) override;
     int ZeigeModal(QDialog& dialog) override;
 };
+
+// Prepares Qt's file dialog as the dialog asks: title, filter, default extension, the folder it
+// starts in and the name it proposes.
+void RichteDateiDialogEin(QFileDialog& datei, const TDateiDialog& dialog, QFileDialog::AcceptMode art);
 
 // "Regelkreis|*.qvr|Alle|*.*" -> "Regelkreis (*.qvr);;Alle (*.*)"
 QString QtFilter(const QString& filter);

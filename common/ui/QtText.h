@@ -10,4 +10,9 @@ namespace qvr {
 QString VonCp1252(const std::string& text);
 std::string NachCp1252(const QString& text);
 
+// File and folder names are the system's own, not texts of code page 1252: they go unchanged
+// from the dialog to the file system and back into captions.
+QString VonDateiname(const std::string& name);
+std::string NachDateiname(const QString& name);
+
 } // namespace qvr

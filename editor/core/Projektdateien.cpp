@@ -221,7 +221,7 @@ void LiesSeitendateien(TEditor& ed, const std::string& pfad)
 void MerkeProjektdatei(TEditor& ed, const std::string& pfad)
 {
     ed.ProjektDir = OrdnerVon(pfad);
-    ed.DateiName = NameVon(pfad).substr(0, DateiNameMax);
+    ed.DateiName = KuerzeName(NameVon(pfad), DateiNameMax);
     ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
 }
 

@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "Form6.h"
 #include "Projektdateien.h"
+#include "QtText.h"
 #include "WireNetze.h"
 
 namespace qvr {
@@ -17,9 +18,9 @@ TDateiDialog ProjektDialog(const TEditor& ed)
     TDateiDialog dialog;
     dialog.Filter = "Regelkreis|*.qvr";
     dialog.StandardEndung = "qvr";
-    dialog.Ordner = QString::fromLocal8Bit(ed.ProjektDir.c_str());
+    dialog.Ordner = VonDateiname(ed.ProjektDir);
     if (!ed.DateiName.empty()) {
-        dialog.Dateiname = QString::fromLocal8Bit(AendereEndung(ed.DateiName, ".qvr").c_str());
+        dialog.Dateiname = VonDateiname(AendereEndung(ed.DateiName, ".qvr"));
     }
     return dialog;
 }
@@ -29,7 +30,7 @@ TDateiDialog LibraryDialog(const TEditor& ed)
     TDateiDialog dialog;
     dialog.Filter = "Librarydatei|*.rkl";
     dialog.StandardEndung = "rkl";
-    dialog.Ordner = QString::fromLocal8Bit(ed.LibraryDir.c_str());
+    dialog.Ordner = VonDateiname(ed.LibraryDir);
     return dialog;
 }
 
@@ -41,7 +42,7 @@ void MerkeLibraryOrdner(TEditor& ed, const std::string& pfad)
 
 std::string Pfad(const QString& name)
 {
-    return name.toLocal8Bit().toStdString();
+    return NachDateiname(name);
 }
 
 } // namespace

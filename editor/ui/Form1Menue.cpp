@@ -72,15 +72,15 @@ void TForm1::BaueDesignMenue()
     Designs->clear();
     for (const auto& name : ed_.DesignListe) {
         // Folder names are file system names, not code page 1252 texts.
-        QAction* item = Designs->addAction(QString::fromLocal8Bit(name.c_str()));
-        item->setData(QString::fromLocal8Bit(name.c_str()));
+        QAction* item = Designs->addAction(VonDateiname(name));
+        item->setData(VonDateiname(name));
         connect(item, &QAction::triggered, this, [this, item] { OnDesignClick(item); });
     }
 }
 
 void TForm1::OnDesignClick(QAction* item)
 {
-    ed_.Design = item->data().toString().toLocal8Bit().toStdString();
+    ed_.Design = NachDateiname(item->data().toString());
     try {
         ed_.Ini.WriteString("VERZEICHNISSE", "Design", ed_.Design);
     } catch (const EQvrFehler& fehler) {

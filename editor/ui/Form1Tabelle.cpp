@@ -7,8 +7,6 @@
 #include "QtText.h"
 #include "Tabellengenerator.h"
 
-#include <QFile>
-
 namespace qvr {
 
 void TForm1::Tabelle1Click()
@@ -31,7 +29,7 @@ void TForm1::Tabelle1Click()
 bool TForm1::ErzeugeModulTabelle(bool speichern)
 {
     qvr::ErzeugeModulTabelle(ed_);
-    SaveTabDialog.Ordner = QFile::decodeName(QByteArray::fromStdString(ed_.ProjektDir));
+    SaveTabDialog.Ordner = VonDateiname(ed_.ProjektDir);
     SaveTabDialog.Dateiname.clear();
     const TTabellengenerator& generator = ed_.Generator;
     if (speichern && generator.KreisGeschrieben) {
@@ -40,7 +38,7 @@ bool TForm1::ErzeugeModulTabelle(bool speichern)
             dialoge_.Fehler(QString::fromStdString(grund));
         } else if (const auto name = dialoge_.DateiSpeichern(SaveTabDialog)) {
             try {
-                SpeichereModulTabelle(ed_, QFile::encodeName(*name).toStdString());
+                SpeichereModulTabelle(ed_, NachDateiname(*name));
             } catch (const EQvrFehler& fehler) {
                 ZeigeFehler(fehler);
             }

@@ -135,7 +135,7 @@ void TForm1::ZeichneTexte(int kreis)
 
 void TForm1::ShowFileTitle(const std::string& name)
 {
-    setWindowTitle("Quvera   " + (name.empty() ? QString("Unbekannt") : VonCp1252(name)));
+    setWindowTitle("Quvera   " + (name.empty() ? QString("Unbekannt") : VonDateiname(name)));
 }
 
 void TForm1::ZeichneFlaeche()

@@ -265,7 +265,7 @@ void TForm1::DebugShow()
 
 void TForm1::ZeigeDatei(const std::string& name)
 {
-    lbDatei->setText(VonCp1252(name));
+    lbDatei->setText(VonDateiname(name));
 }
 
 void TForm1::ZeigeModus(TBetriebsart modus)

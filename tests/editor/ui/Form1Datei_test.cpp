@@ -79,6 +79,29 @@ TEST_F(Form1DateiTest, SaveWritesTheFamilyOfFilesAndRemembersTheFolder)
     EXPECT_EQ(dialoge.DateiDialoge.back().Ordner, QString::fromStdString(projekte.Pfad()));
 }
 
+TEST_F(Form1DateiTest, FileNamesAreTheSystemsOwnNotCodePage1252)
+{
+    Bearbeite();
+    std::filesystem::create_directories(projekte / "B\xC3\xBCro");
+    dialoge.DateiAntworten.push_back(QString::fromUtf8(projekte / "B\xC3\xBCro/M\xC3\xBCller.qvr"));
+    form->SpeichernNeuClick();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join('\n').toStdString();
+    EXPECT_TRUE(std::filesystem::exists(projekte / "B\xC3\xBCro/M\xC3\xBCller.qvr"));
+    EXPECT_EQ(editor->DateiName, "M\xC3\xBCller.qvr");
+    form->ZeichneAlles();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Quvera   M\xC3\xBCller.qvr"));
+
+    form->SpeichernNeuClick();
+    EXPECT_EQ(dialoge.DateiDialoge.back().Dateiname, QString::fromUtf8("M\xC3\xBCller.qvr"));
+    EXPECT_EQ(dialoge.DateiDialoge.back().Ordner, QString::fromUtf8(projekte / "B\xC3\xBCro/"));
+
+    // The name is cut to 200 characters, not bytes: the "ü" at the end stays whole.
+    const std::string lang = std::string(199, 'a') + "\xC3\xBC.qvr";
+    dialoge.DateiAntworten.push_back(QString::fromUtf8(projekte / lang));
+    form->SpeichernNeuClick();
+    EXPECT_EQ(editor->DateiName, std::string(199, 'a') + "\xC3\xBC");
+}
+
 TEST_F(Form1DateiTest, LoadBringsTheProjectBack)
 {
     Bearbeite();
