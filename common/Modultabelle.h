@@ -113,7 +113,8 @@ private:
     TFehler fehler_ = TFehler::Keiner;
 };
 
-// Where and why a walk over a body stopped. Offsets count from the first body byte.
+// Where and why a walk over a body stopped, or where its first fault lies. Offsets count from
+// the first body byte.
 enum class TLeseGrund
 {
     Ende,                      // the body is used up exactly
@@ -160,49 +161,63 @@ struct TEintrag
 // beiBlock(const TBlock&) returns true, its entries in order through beiEintrag(const TEintrag&),
 // each found by the low 16 bits of the one before. Every length is checked against the body
 // and its block before anything behind it is read, so no input makes the walk read outside the
-// body; the first fault ends the walk. Entries of a block that beiBlock declines are not looked
-// at. Allocation-free, so that the control cycle can run it on every tick.
+// body. A fault in a block's header ends the walk, since nothing behind it can be found; an
+// entry that does not fit its block ends only that block, and the walk goes on at the block's
+// end. Returns the first fault, or the end of the body. Entries of a block that beiBlock
+// declines are not looked at. Allocation-free, so that the control cycle can run it on every
+// tick.
 template <class BlockFn, class EintragFn>
 TLeseStand LiesRumpf(std::span<const std::uint8_t> rumpf, BlockFn&& beiBlock, EintragFn&& beiEintrag)
 {
     const std::uint8_t* const basis = rumpf.data();
     const std::size_t groesse = rumpf.size();
     std::size_t pos = 0;
+    TLeseStand erster{0, TLeseGrund::Ende};
+    const auto fehler = [&erster](std::size_t offset, TLeseGrund grund) {
+        if (!erster.Fehler()) {
+            erster = {offset, grund};
+        }
+        return erster;
+    };
     while (pos < groesse) {
         if (groesse - pos < RegelkreisKopfGroesse) {
-            return {pos, TLeseGrund::KopfUnvollstaendig};
+            return fehler(pos, TLeseGrund::KopfUnvollstaendig);
         }
         const TBlock block{pos, LeseLE<std::int32_t>(basis + pos + offsetof(TRegelkreisKopf, Nummer)),
                            LeseLE<std::int32_t>(basis + pos + offsetof(TRegelkreisKopf, Abtastzeit)),
                            LeseLE<std::uint16_t>(basis + pos + offsetof(TRegelkreisKopf, Laenge))};
         if (block.Nummer <= 0) {
-            return {pos, TLeseGrund::KeineNummer};
+            return fehler(pos, TLeseGrund::KeineNummer);
         }
         if (block.Laenge < RegelkreisKopfGroesse) {
-            return {pos, TLeseGrund::BlockZuKurz};
+            return fehler(pos, TLeseGrund::BlockZuKurz);
         }
         if (block.Laenge > groesse - pos) {
-            return {pos, TLeseGrund::BlockUeberEnde};
+            return fehler(pos, TLeseGrund::BlockUeberEnde);
         }
         const std::size_t ende = pos + block.Laenge;
         if (beiBlock(block)) {
             std::size_t e = pos + RegelkreisKopfGroesse;
             while (e < ende) {
                 if (ende - e < static_cast<std::size_t>(ModulKopfGroesse)) {
-                    return {e, TLeseGrund::EintragKopfUnvollstaendig};
+                    fehler(e, TLeseGrund::EintragKopfUnvollstaendig);
+                    break;
                 }
                 const auto laenge = static_cast<std::uint16_t>(
                     LeseLE<std::uint32_t>(basis + e + offsetof(TModulKopf, Laenge)));
                 if (laenge < ModulKopfGroesse) {
-                    return {e, TLeseGrund::EintragZuKurz};
+                    fehler(e, TLeseGrund::EintragZuKurz);
+                    break;
                 }
                 if (laenge > ende - e) {
-                    return {e, TLeseGrund::EintragUeberBlockende};
+                    fehler(e, TLeseGrund::EintragUeberBlockende);
+                    break;
                 }
                 const char typ = static_cast<char>(basis[e + offsetof(TModulKopf, Typ)]);
                 const TModulInfo* info = ModulInfo(typ);
                 if (info != nullptr && laenge < info->Eintrag) {
-                    return {e, TLeseGrund::NutzlastZuKurz};
+                    fehler(e, TLeseGrund::NutzlastZuKurz);
+                    break;
                 }
                 beiEintrag(TEintrag{e, typ, LeseLE<std::int32_t>(basis + e + offsetof(TModulKopf, Position)),
                                     laenge, info,
@@ -212,10 +227,10 @@ TLeseStand LiesRumpf(std::span<const std::uint8_t> rumpf, BlockFn&& beiBlock, Ei
         }
         pos = ende;
     }
-    return {pos, TLeseGrund::Ende};
+    return erster.Fehler() ? erster : TLeseStand{pos, TLeseGrund::Ende};
 }
 
-// Walks the whole body, every block and entry, and reports where it stopped: the check of a
+// Walks the whole body, every block and entry, and reports its first fault: the check of a
 // table as it is loaded.
 TLeseStand PruefeRumpf(std::span<const std::uint8_t> rumpf);
 

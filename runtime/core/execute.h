@@ -33,8 +33,8 @@ TModulHandler HandlerVon(char typ);
 
 // Runs every due loop of the body in file order: on the first pass every loop, afterwards a loop
 // whose sampling time divides `MsTick`. Loops with a sampling time of 0 or less never run. The
-// walk ends at a loop number of 0 or less and at the first length that does not fit (LiesRumpf),
-// so it never reads outside the body.
+// walk ends at a loop number of 0 or less and at a loop length that does not fit; an entry whose
+// length does not fit ends only its own loop (LiesRumpf). It never reads outside the body.
 void DoExecute(TModulUmgebung& umgebung, const std::uint8_t* body, std::int32_t groesse);
 
 // Signal modules.

@@ -309,7 +309,7 @@ TEST(Modultabelle, WriterRefusesPartsOutOfOrderAndUnknownLetters)
     EXPECT_FALSE(offen.Fertig()) << "a block left open is no table to save";
 }
 
-TEST(Modultabelle, MalformedBodiesStopTheWalkWhereTheFaultIs)
+TEST(Modultabelle, MalformedBodiesStopTheWalkOrTheirBlockWhereTheFaultIs)
 {
     using G = TLeseGrund;
     struct Fall
@@ -331,22 +331,33 @@ TEST(Modultabelle, MalformedBodiesStopTheWalkWhereTheFaultIs)
         {"block Laenge 0", TRoh().Block(1, 0).Fertig(), {0, G::BlockZuKurz}, 0},
         {"block Laenge 11", TRoh().Block(1, 11).Fertig(), {0, G::BlockZuKurz}, 0},
         {"block past the body", TRoh().Block(1, 37).Eintrag('H', 24, 12).Fertig(), {0, G::BlockUeberEnde}, 0},
-        {"entry Laenge 0", TRoh().Block(1, 36).Eintrag('H', 0, 12).Fertig(), {12, G::EintragZuKurz}, 0},
-        {"entry Laenge 11", TRoh().Block(1, 36).Eintrag('H', 11, 12).Fertig(), {12, G::EintragZuKurz}, 0},
-        {"entry past its block",
-         TRoh().Block(1, 36).Eintrag('H', 28, 16).Block(2, 12).Fertig(),
-         {12, G::EintragUeberBlockende},
-         0},
-        {"entry Laenge in the high bits only",
-         TRoh().Block(1, 36).Eintrag('H', 0x10000, 12).Fertig(),
+        // A damaged entry ends its own block only; the sound block behind it is walked.
+        {"entry Laenge 0",
+         TRoh().Block(1, 36).Eintrag('H', 0, 12).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
          {12, G::EintragZuKurz},
-         0},
-        {"truncated entry header",
-         TRoh().Block(1, 47).Eintrag('H', 24, 12).Bytes(11).Fertig(),
-         {36, G::EintragKopfUnvollstaendig},
          1},
+        {"entry Laenge 11",
+         TRoh().Block(1, 36).Eintrag('H', 11, 12).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
+         {12, G::EintragZuKurz},
+         1},
+        {"entry past its block",
+         TRoh().Block(1, 36).Eintrag('H', 28, 12).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
+         {12, G::EintragUeberBlockende},
+         1},
+        {"entry Laenge in the high bits only",
+         TRoh().Block(1, 36).Eintrag('H', 0x10000, 12).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
+         {12, G::EintragZuKurz},
+         1},
+        {"truncated entry header",
+         TRoh().Block(1, 47).Eintrag('H', 24, 12).Bytes(11).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
+         {36, G::EintragKopfUnvollstaendig},
+         2},
         {"entry shorter than its record",
-         TRoh().Block(1, 36).Eintrag('W', 24, 12).Fertig(),
+         TRoh().Block(1, 36).Eintrag('W', 24, 12).Block(2, 36).Eintrag('H', 24, 12).Fertig(),
+         {12, G::NutzlastZuKurz},
+         1},
+        {"the first of two faults is reported",
+         TRoh().Block(1, 36).Eintrag('W', 24, 12).Block(0, 12).Fertig(),
          {12, G::NutzlastZuKurz},
          0},
     };

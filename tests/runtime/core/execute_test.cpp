@@ -1,6 +1,6 @@
 // The walk over the loaded body: which loops run, which entries reach their handler, and that
-// no malformed table makes it hang or read outside the body: a fault ends the walk, loops before
-// it have run.
+// no malformed table makes it hang or read outside the body: a damaged entry ends only its own
+// loop, a damaged loop header the walk.
 #include "Module.h"
 #include "Tabellenbau.h"
 #include "execute.h"
@@ -97,7 +97,7 @@ TEST_F(ExecuteTest, EntriesWithoutAHandlerAreSkippedByTheirLength)
     EXPECT_EQ(pa->X[30], 1.0);
 }
 
-TEST_F(ExecuteTest, MalformedTablesEndTheWalkWithoutReadingOutsideTheBody)
+TEST_F(ExecuteTest, MalformedTablesEndTheirLoopOrTheWalkWithoutReadingOutsideTheBody)
 {
     struct TFall
     {
@@ -125,7 +125,7 @@ TEST_F(ExecuteTest, MalformedTablesEndTheWalkWithoutReadingOutsideTheBody)
              .Modul('B', Zaehler(20))
              .Body(),
          0, 0},
-        {"an entry of length 0 ends the walk",
+        {"an entry of length 0 ends its loop only",
          TTabellenBau()
              .Kreis(1, 10)
              .Modul('B', Zaehler(10))
@@ -133,18 +133,18 @@ TEST_F(ExecuteTest, MalformedTablesEndTheWalkWithoutReadingOutsideTheBody)
              .Kreis(2, 10)
              .Modul('B', Zaehler(20))
              .Body(),
-         1, 0},
-        {"an entry running past its block ends the walk",
+         1, 1},
+        {"an entry running past its block ends its loop only",
          TTabellenBau().Kreis(1, 10).Modul('B', Zaehler(10), 200).Kreis(2, 10).Modul('B', Zaehler(20)).Body(),
-         0, 0},
-        {"an entry too short for its letter ends the walk",
+         0, 1},
+        {"an entry too short for its letter ends its loop only",
          TTabellenBau()
              .Kreis(1, 10)
              .Modul('B', Zaehler(10), 12 + 20)
              .Kreis(2, 10)
              .Modul('B', Zaehler(20))
              .Body(),
-         0, 0},
+         0, 1},
         {"a block running past the body is not run",
          TTabellenBau()
              .Kreis(1, 10)
