@@ -118,8 +118,9 @@ void DoPModul(TModulUmgebung& u, const std::uint8_t* payload)
     } else if (z->Phase == Warten) {
         pa.Y[r.Out] = Ausgang(false, r.Invers);
     }
-    // The next pulse needs the input to drop first.
-    if (z->Phase == Warten && !eingang) {
+    // The next pulse needs the input to drop first. The input is read afresh: on the wire of the
+    // output it has just been switched off.
+    if (z->Phase == Warten && !An(pa.Y[r.In])) {
         z->Phase = Ruhe;
     }
     if (z->Phase == Ruhe) {

@@ -191,6 +191,39 @@ TEST(PModul, InvertedAndFirstPass)
     Folge(p, 1, 2, {{10, true, 0}, {11, true, 0}, {12, true, 1}, {13, false, 1}});
 }
 
+TEST(PModul, WithInputAndOutputOnOneWireTheInputIsReadAgainAfterThePulse)
+{
+    // The pulse's end writes the wire, and the test whether the input dropped sees that value.
+    struct TFall
+    {
+        const char* was;
+        std::uint8_t invers;
+        std::vector<int> phasen; // after the passes at seconds 10, 11, 12, 13, 14
+        std::vector<int> draht;
+    };
+    const TFall faelle[] = {
+        // The pulse's end switches the wire off: the input dropped, the module is idle at once.
+        {"plain", 0, {3, 3, 0, 0, 0}, {1, 1, 0, 0, 0}},
+        // Inverted, the end switches the wire on: the input did not drop, it waits, steadily.
+        {"inverted", 1, {3, 3, 2, 2, 2}, {0, 0, 1, 1, 1}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TModulLauf p(DoPModul,
+                     TPModul{.Invers = fall.invers, .Dauer = 2, .In = 1, .Out = 1, .Speicher = Block});
+        p.Abbild->Y[1] = 1; // the input comes on
+        std::vector<int> phasen;
+        std::vector<int> draht;
+        for (std::uint32_t t = 10; t <= 14; ++t) {
+            p.PassBei(t);
+            phasen.push_back(p.Zustand<TPZustand>(Block).Phase);
+            draht.push_back(p.Abbild->Y[1]);
+        }
+        EXPECT_EQ(phasen, fall.phasen);
+        EXPECT_EQ(draht, fall.draht);
+    }
+}
+
 TEST(PModul, WithoutItsPinsOnlyTheFirstPassStepRuns)
 {
     TModulLauf p(DoPModul, TPModul{.Invers = 1, .Dauer = 2, .In = 1, .Out = 0, .Speicher = Block});
