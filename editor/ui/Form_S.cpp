@@ -100,8 +100,10 @@ void TForm_S::FormActivate()
         spNummer->setValue(s.Kanal);
     }
     cbInv->setChecked(s.Invers != 0);
+    // The text of the channel the spin shows: a channel 0 of an old record shows channel 1,
+    // and "Ok" stores this text as that channel's text.
     if (zelle->Beschreibung.Leer()) {
-        zelle->Beschreibung.Setze(ed_.STexte[s.Kanal]);
+        zelle->Beschreibung.Setze(ed_.STexte[spNummer->value()]);
     }
     edDesc->setText(VonCp1252(zelle->Beschreibung.Text()));
     GetSKanal(spNummer->value());

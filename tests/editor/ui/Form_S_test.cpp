@@ -125,9 +125,11 @@ TEST_F(SchaltsignalTest, ChannelsOutsideTheRangeAndAnEmptyDescription)
         std::int32_t Gespeichert; // in the record after opening
         const char* Beschreibung;
     };
+    ed.STexte.Setze(1, "Kanal eins");
     ed.STexte.Setze(32, "Kanal 32");
+    // An empty description takes the text of the channel the spin shows.
     for (const TFall& fall :
-         {TFall{0, 1, 0, ""}, TFall{40, 32, 32, "Kanal 32"}, TFall{3, 3, 3, "Kanal drei"}}) {
+         {TFall{0, 1, 0, "Kanal eins"}, TFall{40, 32, 32, "Kanal 32"}, TFall{3, 3, 3, "Kanal drei"}}) {
         Modul<TSModul>(S()).Kanal = fall.Kanal;
         S().Beschreibung.Setze("");
         Oeffne<TForm_S>(form, [&](TForm_S& f) {
@@ -137,6 +139,18 @@ TEST_F(SchaltsignalTest, ChannelsOutsideTheRangeAndAnEmptyDescription)
         EXPECT_EQ(+Modul<TSModul>(S()).Kanal, fall.Gespeichert);
         EXPECT_EQ(S().Beschreibung.Text(), fall.Beschreibung);
     }
+}
+
+TEST_F(SchaltsignalTest, OkOnAModuleOfChannelZeroKeepsTheTextOfTheChannelShown)
+{
+    ed.STexte.Setze(1, "Heizzeit");
+    Modul<TSModul>(S()).Kanal = 0;
+    S().Beschreibung.Setze("");
+    const int ergebnis = Oeffne<TForm_S>(form, [](TForm_S& f) { f.btOk->click(); });
+    EXPECT_EQ(ergebnis, mrOk);
+    EXPECT_EQ(+Modul<TSModul>(S()).Kanal, 1);
+    EXPECT_EQ(ed.STexte[1], "Heizzeit");
+    EXPECT_EQ(S().Beschreibung.Text(), "Heizzeit");
 }
 
 TEST_F(SchaltsignalTest, NewPointsGoIntoTheProjectsTimeProgram)
