@@ -3,10 +3,12 @@
 #include "Datei.h"
 #include "Dateien.h"
 #include "Editor.h"
+#include "Fehler.h"
 #include "Modulklassen.h"
 #include "Zahlen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +35,22 @@ bool GanzGueltig(const std::string& text, int& wert)
     return TryStrToInt(t, wert);
 }
 
+std::optional<std::uint32_t> VorzeichenlosWert(const std::string& text)
+{
+    const std::string t = OhneRand(text);
+    const std::size_t anfang = t.starts_with('+') ? 1 : 0;
+    std::uint32_t wert = 0;
+    const char* ende = t.data() + t.size();
+    if (t.size() == anfang || t.find_first_not_of("0123456789", anfang) != std::string::npos) {
+        return std::nullopt;
+    }
+    const auto [bis, fehler] = std::from_chars(t.data() + anfang, ende, wert);
+    if (fehler != std::errc() || bis != ende) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
 // The list entry Trunc(wert - basis), kept inside int for any stored value.
 int Eintrag(double wert, double basis)
 {
@@ -50,9 +68,12 @@ bool GueltigeFNummer(std::int32_t nummer)
 
 bool ZahlGueltig(TZahlKlasse klasse, const std::string& text)
 {
-    if (klasse == TZahlKlasse::Ganz || klasse == TZahlKlasse::Vorzeichenlos) {
+    if (klasse == TZahlKlasse::Vorzeichenlos) {
+        return VorzeichenlosWert(text).has_value();
+    }
+    if (klasse == TZahlKlasse::Ganz) {
         int wert = 0;
-        return GanzGueltig(text, wert) && (klasse == TZahlKlasse::Ganz || wert >= 0);
+        return GanzGueltig(text, wert);
     }
     double wert = 0.0;
     if (!TryStrToFloat(text, wert)) {
@@ -66,6 +87,14 @@ bool ZahlGueltig(TZahlKlasse klasse, const std::string& text)
     default:
         return true;
     }
+}
+
+std::uint32_t StrToVorzeichenlos(const std::string& text)
+{
+    if (const auto wert = VorzeichenlosWert(text)) {
+        return *wert;
+    }
+    throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
 }
 
 int KopfZeile(const TQVR& qvr, int kreis, int spalte, int zeile)

@@ -22,7 +22,7 @@ enum class TZahlKlasse
 {
     Real,          // optional sign, digits with an optional "." and fraction, optional exponent
     Ganz,          // optional sign and decimal digits that fit a signed 32-bit integer
-    Vorzeichenlos, // a Ganz that is not negative
+    Vorzeichenlos, // decimal digits, with an optional "+", that fit an unsigned 32-bit integer
     Schwelle,      // a Real of at most GroessteSchwelle
     NichtNegativ,  // a Real of at least 0
 };
@@ -31,6 +31,12 @@ enum class TZahlKlasse
 inline constexpr double GroessteSchwelle = 32499.0;
 
 bool ZahlGueltig(TZahlKlasse klasse, const std::string& text);
+
+// "Ok" of an unsigned field (the sampling time of D, the run time of J): the value of a text of
+// class Vorzeichenlos; any other text, a negative number too, raises the conversion error
+// "'%s' ist kein gültiger Integerwert" as every number that is no number of its field. So a
+// value the field shows, up to 4294967295, is stored again as it stands.
+std::uint32_t StrToVorzeichenlos(const std::string& text);
 
 // The row of the head cell of the module that covers (kreis, spalte, zeile): the walk goes up
 // while the cell's `Teil` is above 1, and never above row 0.

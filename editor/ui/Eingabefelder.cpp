@@ -37,6 +37,11 @@ std::int32_t TZahlEdit::Ganz() const
     return StrToInt(text().toStdString());
 }
 
+std::uint32_t TZahlEdit::Vorzeichenlos() const
+{
+    return StrToVorzeichenlos(text().toStdString());
+}
+
 void TZahlEdit::ZeigeReal(double wert)
 {
     setText(QString::fromStdString(FloatToStr(wert)));

@@ -35,6 +35,8 @@ public:
     // The standard conversions of "Ok"; both throw EConvertError for a text that is no number.
     double Real() const;
     std::int32_t Ganz() const;
+    // The conversion of an unsigned field: a text the field would show red raises it too.
+    std::uint32_t Vorzeichenlos() const;
 
     // Double in the general format ("1", "0.5", "-200"), signed and unsigned integers in decimal.
     void ZeigeReal(double wert);

@@ -128,7 +128,7 @@ void TForm_D::Speichere(TCell& kopf)
     d.Funktion = GewaehlteFunktion();
     d.Anzahl = spAnzahl->value();
     // Converted as a signed number: a negative text keeps its bit pattern.
-    d.Abtastzeit = static_cast<std::uint32_t>(edAZeit->Ganz());
+    d.Abtastzeit = edAZeit->Vorzeichenlos();
     SpeichereBeschreibung(kopf);
 }
 

@@ -38,7 +38,7 @@ void TForm_J::Speichere(TCell& kopf)
     TJModul& j = ModulSicht<TJModul>(kopf.Param);
     j.Funktion = GewaehlteFunktion();
     // Converted as a signed number: a negative text keeps its bit pattern.
-    j.Laufzeit = static_cast<std::uint32_t>(edAZeit->Ganz());
+    j.Laufzeit = edAZeit->Vorzeichenlos();
     j.MaxDiff = edDiffAuf->Real();
     j.Abtastzeit = edDiffZu->Real();
     SpeichereBeschreibung(kopf);

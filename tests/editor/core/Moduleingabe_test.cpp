@@ -50,15 +50,32 @@ INSTANTIATE_TEST_SUITE_P(
         TZahlFall{G, "-2147483648", true}, TZahlFall{G, "2147483648", false}, TZahlFall{G, "2.5", false},
         TZahlFall{G, "1e3", false}, TZahlFall{G, "$1F", false}, TZahlFall{G, "0x10", false},
         TZahlFall{G, "-", false}, TZahlFall{G, "", false},
-        // unsigned: an integer that is not negative
-        TZahlFall{U, "0", true}, TZahlFall{U, "60", true}, TZahlFall{U, "-5", false},
-        TZahlFall{U, "2.5", false}, TZahlFall{U, "4294967295", false},
+        // unsigned: decimal digits inside the unsigned 32 bits, no minus sign
+        TZahlFall{U, "0", true}, TZahlFall{U, "60", true}, TZahlFall{U, " +7 ", true},
+        TZahlFall{U, "4294967295", true}, TZahlFall{U, "4294967296", false}, TZahlFall{U, "-5", false},
+        TZahlFall{U, "-0", false}, TZahlFall{U, "2.5", false}, TZahlFall{U, "+", false},
+        TZahlFall{U, "$1F", false}, TZahlFall{U, "", false},
         // threshold: a plain number must stay below the references
         TZahlFall{S, "32499", true}, TZahlFall{S, "-40000", true}, TZahlFall{S, "32499.5", false},
         TZahlFall{S, "32500", false}, TZahlFall{S, "1,5", false},
         // non-negative
         TZahlFall{N, "0", true}, TZahlFall{N, "2", true}, TZahlFall{N, "-1", false},
         TZahlFall{N, "-0.001", false}, TZahlFall{N, "", false}));
+
+TEST(Vorzeichenlos, OkTakesWhatTheFieldAcceptsAndRefusesTheRest)
+{
+    EXPECT_EQ(StrToVorzeichenlos("60"), 60u);
+    EXPECT_EQ(StrToVorzeichenlos("4294967291"), 4294967291u) << "a value the field shows is stored again";
+    for (const char* falsch : {"-5", "4294967296", "2.5", ""}) {
+        try {
+            StrToVorzeichenlos(falsch);
+            ADD_FAILURE() << falsch;
+        } catch (const EConvertError& fehler) {
+            EXPECT_EQ(std::string(fehler.what()),
+                      "'" + std::string(falsch) + "' ist kein gültiger Integerwert");
+        }
+    }
+}
 
 class ModulEingabeTest : public ::testing::Test
 {

@@ -154,7 +154,7 @@ TEST_F(DialogTest, CascadeStoresItsSegmentsInOrder)
     EXPECT_EQ(dialoge.Fehlermeldungen().size(), 1);
 }
 
-TEST_F(DialogTest, AveragingShowsItsSampleTimeUnsigned)
+TEST_F(DialogTest, AveragingShowsItsSampleTimeUnsignedAndRefusesANegativeOne)
 {
     TForm_D form{ed, dialoge};
     TCell& zelle = Platziere('D', 3, 0);
@@ -171,11 +171,26 @@ TEST_F(DialogTest, AveragingShowsItsSampleTimeUnsigned)
             EXPECT_TRUE(Rot(*f.edAZeit)) << falsch;
         }
         f.spAnzahl->setValue(12);
-        f.btOk->click(); // "-5" still converts
+        f.btOk->click(); // "-5" does not fit the field
+        EXPECT_TRUE(f.isVisible());
     });
-    EXPECT_EQ(+d.Anzahl, 12);
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"'-5' ist kein gültiger Integerwert"});
+    EXPECT_EQ(+d.Anzahl, 12) << "the fields before it are stored";
+    EXPECT_EQ(+d.Abtastzeit, 60u);
+
+    // A record that holds a value beyond the signed range (written by an older editor) opens
+    // with it, not red, and "Ok" stores it again: other changes to the module can be stored.
+    d.Abtastzeit = 4294967291u;
+    Oeffne<TForm_D>(form, [](TForm_D& f) {
+        EXPECT_EQ(f.edAZeit->text(), "4294967291");
+        EXPECT_FALSE(Rot(*f.edAZeit));
+        f.spAnzahl->setValue(5);
+        f.btOk->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(+d.Anzahl, 5);
     EXPECT_EQ(+d.Abtastzeit, 4294967291u);
-    Oeffne<TForm_D>(form, [](TForm_D& f) { EXPECT_EQ(f.edAZeit->text(), "4294967291"); });
+    EXPECT_EQ(dialoge.Fehlermeldungen().size(), 1);
 }
 
 TEST_F(DialogTest, TheSampleCountTakesOneTypedCharacter)

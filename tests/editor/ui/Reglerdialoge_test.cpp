@@ -53,7 +53,7 @@ TEST_F(DialogTest, ControllerLoadsAndStoresItsFourTimes)
     EXPECT_EQ(+kopf.Fehler, 0);
 }
 
-TEST_F(DialogTest, CounterStoresANegativeRunTimeAsItsBitPattern)
+TEST_F(DialogTest, CounterRefusesANegativeRunTimeAndKeepsALargeOne)
 {
     TForm_J form{ed, dialoge};
     TCell& kopf = Platziere('J', 2, 0);
@@ -71,15 +71,20 @@ TEST_F(DialogTest, CounterStoresANegativeRunTimeAsItsBitPattern)
         f.edAZeit->setText("-1");
         EXPECT_TRUE(Rot(*f.edAZeit));
         f.btOk->click();
-    });
-    EXPECT_EQ(+j.Laufzeit, 4294967295u);
-    Oeffne<TForm_J>(form, [](TForm_J& f) {
-        EXPECT_EQ(f.edAZeit->text(), "4294967295");
-        EXPECT_TRUE(Rot(*f.edAZeit));
-        f.btOk->click(); // too large for the signed conversion of "Ok"
         EXPECT_TRUE(f.isVisible());
     });
-    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"'4294967295' ist kein gültiger Integerwert"});
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"'-1' ist kein gültiger Integerwert"});
+    EXPECT_EQ(+j.Laufzeit, 100u);
+
+    j.Laufzeit = 4294967295u;
+    Oeffne<TForm_J>(form, [](TForm_J& f) {
+        EXPECT_EQ(f.edAZeit->text(), "4294967295");
+        EXPECT_FALSE(Rot(*f.edAZeit));
+        f.btOk->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(+j.Laufzeit, 4294967295u);
+    EXPECT_EQ(dialoge.Fehlermeldungen().size(), 1);
 }
 
 TEST_F(DialogTest, TimerFunctionListTakesNoTypingAndStoresItsPosition)
