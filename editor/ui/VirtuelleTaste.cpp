@@ -1,10 +1,28 @@
 #include "VirtuelleTaste.h"
 
+#include <optional>
+
 namespace qvr {
 namespace {
 
 constexpr std::uint16_t ZifferBlock0 = 96; // the keypad's digits 96..105
 constexpr std::uint16_t F1 = 112;          // F1..F24 are 112..135
+
+// The digit row of the main keyboard, "1" .. "9" and "0", as X11 and Wayland number the keys
+// (the kernel's key codes + 8), whatever the layout prints on them.
+constexpr std::uint32_t ZiffernreiheErste = 10;
+constexpr std::uint32_t ZiffernreiheLetzte = 19;
+
+// The digit of a key of the digit row, or nothing for any other key.
+std::optional<std::uint16_t> ZifferDerReihe(std::uint32_t scanCode, Qt::KeyboardModifiers modifiers)
+{
+    if (scanCode < ZiffernreiheErste || scanCode > ZiffernreiheLetzte ||
+        modifiers.testFlag(Qt::KeypadModifier)) {
+        return std::nullopt;
+    }
+    const std::uint32_t stelle = scanCode - ZiffernreiheErste; // 0 for "1", 9 for "0"
+    return static_cast<std::uint16_t>(stelle == 9 ? '0' : '1' + stelle);
+}
 
 struct TZuordnung
 {
@@ -23,8 +41,11 @@ constexpr TZuordnung Tasten[] = {
 
 } // namespace
 
-std::uint16_t VirtuelleTaste(int qtTaste, Qt::KeyboardModifiers modifiers)
+std::uint16_t VirtuelleTaste(int qtTaste, Qt::KeyboardModifiers modifiers, std::uint32_t scanCode)
 {
+    if (const auto ziffer = ZifferDerReihe(scanCode, modifiers)) {
+        return *ziffer;
+    }
     if (qtTaste >= Qt::Key_A && qtTaste <= Qt::Key_Z) {
         return static_cast<std::uint16_t>('A' + (qtTaste - Qt::Key_A));
     }

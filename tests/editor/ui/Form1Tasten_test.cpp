@@ -128,6 +128,39 @@ TEST_F(Form1TastenTest, TheDigitsOfTheKeypadAreNotTools)
     EXPECT_EQ(Ed().BereichStatus, 1);
 }
 
+TEST_F(Form1TastenTest, DigitsAreTheKeysOfTheDigitRowWhateverTheShiftStateAndLayout)
+{
+    // Qt names the character a key gives; the grid counts the key. Scan codes as X11 and
+    // Wayland report them: 10 is the key "1", 16 the key "7", 19 the key "0".
+    struct TFall
+    {
+        const char* was;
+        int qtTaste;
+        Qt::KeyboardModifiers mod;
+        std::uint32_t scanCode;
+        std::uint16_t code;
+    };
+    const TFall faelle[] = {
+        {"Shift+1 gives \"!\"", Qt::Key_Exclam, Qt::ShiftModifier, 10, '1'},
+        {"Shift+7 on a German layout gives \"/\"", Qt::Key_Slash, Qt::ShiftModifier, 16, '7'},
+        {"the key 1 of a French layout gives \"&\"", Qt::Key_Ampersand, {}, 10, '1'},
+        {"Shift+0 on a German layout gives \"=\"", Qt::Key_Equal, Qt::ShiftModifier, 19, '0'},
+        {"a plain 7", Qt::Key_7, {}, 16, '7'},
+        {"the keypad's 7", Qt::Key_7, Qt::KeypadModifier, 79, 103},
+        {"a \"!\" elsewhere is no digit", Qt::Key_Exclam, Qt::ShiftModifier, 61, TasteOhneCode},
+        {"Shift+Q", Qt::Key_Q, Qt::ShiftModifier, 24, 'Q'},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(VirtuelleTaste(fall.qtTaste, fall.mod, fall.scanCode), fall.code) << fall.was;
+    }
+
+    // Shift+1 over the grid chooses the tool "1", as the key 1 does.
+    Ed().Werkzeug = 'E';
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 0, "!");
+    QCoreApplication::sendEvent(form->windowHandle(), &druck);
+    EXPECT_EQ(Ed().Werkzeug, '1');
+}
+
 TEST_F(Form1TastenTest, F3DeletesTheModuleUnderTheMouseAfterAQuestion)
 {
     Taste(Qt::Key_F3);
