@@ -1,4 +1,5 @@
 // The text files the build puts into the program folder.
+#include "Cp1252.h"
 #include "Datei.h"
 #include "Dateien.h"
 #include "Editor.h"
@@ -83,6 +84,42 @@ TEST(Datendateien, EveryToolWithHelpHasItsHelpFile)
             EXPECT_GE(zeilen.size(), 2u) << knopf.Code;
         } else {
             EXPECT_THROW(LiesHilfe(bin, knopf.Code), EFOpenError) << knopf.Code;
+        }
+    }
+}
+
+TEST(Datendateien, HelpTextsSayWhatTheToolsAndModulesDo)
+{
+    // Statements that were wrong once, each against what the editor and the runtime do.
+    struct TFall
+    {
+        char code;
+        const char* steht;      // must stand in the help
+        const char* stehtNicht; // must not
+    };
+    const TFall faelle[] = {
+        // The connect tool takes the whole cell that offers an output, not its right half.
+        {'0', "Zelle eines Moduls, die einen Ausgang hat", "Zellhälfte"},
+        {'B', "999999999.9", "999999999,9"}, // the editor's decimal separator
+        {'J', "Aus- digital (Zellen 1, 2)", ""},
+        // The W module's fifth cell is its enable input; the fourth input is not evaluated.
+        {'W', "Freigabe (Zelle 5)", "Absenkung (Zellen 1..4)"},
+    };
+    for (const auto& fall : faelle) {
+        std::string text;
+        for (const auto& zeile : LiesHilfe(bin, fall.code)) {
+            text += zeile + " ";
+        }
+        // The lines break anywhere: compare with single blanks.
+        std::string flach;
+        for (const char c : text) {
+            if (c != ' ' || (!flach.empty() && flach.back() != ' ')) {
+                flach += c;
+            }
+        }
+        EXPECT_NE(flach.find(Utf8NachCp1252(fall.steht)), std::string::npos) << fall.code << ": " << flach;
+        if (*fall.stehtNicht != '\0') {
+            EXPECT_EQ(flach.find(Utf8NachCp1252(fall.stehtNicht)), std::string::npos) << fall.code;
         }
     }
 }
