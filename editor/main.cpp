@@ -9,6 +9,7 @@
 #include "Form14.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form5.h"
 #include "Form6.h"
 #include "Form9.h"
 #include "Moduldialoge.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
     form1.Form2 = &form2;
     qvr::TForm10 form10(editor, &form1);
     form1.Form10 = &form10;
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    qvr::TForm5 form5(editor, dialoge, bildschirm != nullptr ? bildschirm->geometry().height() : 0, &form1);
+    form1.Form5 = &form5;
     qvr::TForm13 form13(dialoge, &form1);
     form1.Form13 = &form13;
     qvr::TForm14 form14(&form1);
@@ -46,7 +50,7 @@ int main(int argc, char** argv)
     form1.Form9 = &form9;
 
     form1.show();
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+    if (bildschirm != nullptr) {
         QRect rahmen = form1.frameGeometry();
         rahmen.moveCenter(bildschirm->availableGeometry().center());
         form1.move(rahmen.topLeft());

@@ -14,7 +14,9 @@ QString QtFilter(const QString& filter)
     const QStringList teile = filter.split('|');
     QStringList paare;
     for (int i = 0; i + 1 < teile.size(); i += 2) {
-        paare << teile[i] + " (" + QString(teile[i + 1]).replace(';', ' ') + ")";
+        const QString muster = " (" + QString(teile[i + 1]).replace(';', ' ') + ")";
+        // "Graphen (*.gra)|*.gra" already names its pattern.
+        paare << (teile[i].endsWith(muster) ? teile[i] : teile[i] + muster);
     }
     return paare.join(";;");
 }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace qvr {
 namespace {
@@ -29,15 +30,50 @@ bool IstZeilenende(char c)
     return c == '\r' || c == '\n';
 }
 
-// The logger writes plain decimals; anything else (blanks, a "+") takes the general parser,
-// which also gives the conversion error.
+// A plain decimal of at most 15 digits ("21.474", "-0.125"), as the logger mostly writes
+// them: the digits as an integer divided by a power of ten are both exact doubles, so the one
+// division rounds correctly and gives what the general reader gives.
+bool KurzeDezimalzahl(std::string_view feld, double& wert)
+{
+    static constexpr double Zehnerpotenzen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = feld.size() > 0 && feld[0] == '-' ? 1 : 0;
+    const bool negativ = i == 1;
+    std::uint64_t ziffern = 0;
+    int anzahl = 0;
+    int nachkomma = -1;
+    for (; i < feld.size(); ++i) {
+        const char c = feld[i];
+        if (c >= '0' && c <= '9') {
+            ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
+            ++anzahl;
+            nachkomma += nachkomma >= 0 ? 1 : 0;
+        } else if (c == '.' && nachkomma < 0) {
+            nachkomma = 0;
+        } else {
+            return false;
+        }
+    }
+    if (anzahl == 0 || anzahl > 15) {
+        return false;
+    }
+    wert = static_cast<double>(ziffern) / Zehnerpotenzen[std::max(nachkomma, 0)];
+    wert = negativ ? -wert : wert;
+    return true;
+}
+
+// Anything else (an exponent, blanks, a "+") takes the general reader, which also gives the
+// conversion error.
 double AnalogWert(std::string_view feld)
 {
+    double wert = 0.0;
+    if (KurzeDezimalzahl(feld, wert)) {
+        return wert;
+    }
     const char erstes = feld.empty() ? ' ' : feld[0];
     const char zweites = feld.size() > 1 ? feld[1] : '0';
     if ((erstes >= '0' && erstes <= '9') || erstes == '.' ||
         (erstes == '-' && ((zweites >= '0' && zweites <= '9') || zweites == '.'))) {
-        double wert = 0.0;
         const auto [ende, fehler] = std::from_chars(feld.data(), feld.data() + feld.size(), wert);
         if (fehler == std::errc() && ende == feld.data() + feld.size()) {
             return wert;
@@ -52,6 +88,22 @@ std::uint8_t DigitalWert(std::string_view feld)
         return static_cast<std::uint8_t>(feld[0] - '0');
     }
     return StrToInt(std::string(feld)) != 0 ? 1 : 0;
+}
+
+// The logger writes "hh:mm:ss"; other texts take the general reader and its error.
+double Tageszeit(std::string_view feld)
+{
+    const auto ziffer = [&feld](std::size_t i) { return feld[i] >= '0' && feld[i] <= '9'; };
+    if (feld.size() == 8 && feld[2] == ':' && feld[5] == ':' && ziffer(0) && ziffer(1) && ziffer(3) &&
+        ziffer(4) && ziffer(6) && ziffer(7)) {
+        const int h = (feld[0] - '0') * 10 + feld[1] - '0';
+        const int m = (feld[3] - '0') * 10 + feld[4] - '0';
+        const int sek = (feld[6] - '0') * 10 + feld[7] - '0';
+        if (h <= 23 && m <= 59 && sek <= 59) {
+            return static_cast<double>((h * 60 + m) * 60 + sek) / 86400.0;
+        }
+    }
+    return ZeitAusText(feld);
 }
 
 // Upper bound of the lines of a text, so that the columns are allocated once.
@@ -83,9 +135,15 @@ double TMessreihe::Wert(int r, int nummer) const
 
 void TMessreihe::Leere()
 {
+    // The columns keep their memory for the next day, which is mostly as long: fresh memory
+    // costs more than reading the values into it.
     zeit_.clear();
-    analog_.clear();
-    digital_.clear();
+    for (auto& spalte : analog_) {
+        spalte.clear();
+    }
+    for (auto& spalte : digital_) {
+        spalte.clear();
+    }
     kapazitaet_ = 0;
 }
 
@@ -129,44 +187,29 @@ void TMessreihe::SetzeWert(std::size_t zeile, int nummer, std::string_view feld)
     }
 }
 
-void TMessreihe::LiesText(std::string_view text, double datum)
+void TMessreihe::Beginne(double datum, std::size_t zeilen)
 {
     Leere();
-    Platz(Zeilenzahl(text));
+    datum_ = datum;
+    Platz(zeilen);
     if (Digital()) {
         digital_.resize(static_cast<std::size_t>(signale_) + 1);
     } else {
         analog_.resize(static_cast<std::size_t>(signale_) + 1);
     }
+}
+
+void TMessreihe::LiesZeilen(std::string_view text)
+{
     try {
         const char* p = text.data();
         const char* const ende = p + text.size();
         while (p < ende) {
             if (IstZeilenende(*p)) {
-                p += (*p == '\r' && p + 1 < ende && p[1] == '\n') ? 2 : 1;
-                continue; // a line without fields
-            }
-            const std::size_t zeile = zeit_.size();
-            Platz(zeile + 1);
-            int feldnummer = 0;
-            while (true) {
-                const char* feldende = p;
-                while (feldende < ende && *feldende != ';' && !IstZeilenende(*feldende)) {
-                    ++feldende;
-                }
-                const std::string_view feld(p, static_cast<std::size_t>(feldende - p));
-                if (feldnummer == 0) {
-                    zeit_.push_back(datum + ZeitAusText(feld));
-                } else if (feldnummer <= signale_) {
-                    SetzeWert(zeile, feldnummer, feld);
-                }
-                ++feldnummer;
-                p = feldende;
-                if (p == ende || *p != ';') {
-                    break;
-                }
                 ++p;
+                continue; // a line without fields, or the LF of a CR LF
             }
+            p = LiesZeile(p, ende);
         }
     } catch (...) {
         Leere();
@@ -174,9 +217,41 @@ void TMessreihe::LiesText(std::string_view text, double datum)
     }
 }
 
-TMessdaten::TMessdaten()
-    : reihen_{TMessreihe('E'), TMessreihe('A'), TMessreihe('H'), TMessreihe('I'),
-              TMessreihe('Q'), TMessreihe('M'), TMessreihe('V'), TMessreihe('F')}
+const char* TMessreihe::LiesZeile(const char* p, const char* ende)
+{
+    const std::size_t zeile = zeit_.size();
+    Platz(zeile + 1);
+    int feldnummer = 0;
+    while (true) {
+        const char* feldende = p;
+        while (feldende < ende && *feldende != ';' && !IstZeilenende(*feldende)) {
+            ++feldende;
+        }
+        const std::string_view feld(p, static_cast<std::size_t>(feldende - p));
+        if (feldnummer == 0) {
+            zeit_.push_back(datum_ + Tageszeit(feld));
+        } else if (feldnummer <= signale_ && feld != "0") { // most fields are a plain 0
+            SetzeWert(zeile, feldnummer, feld);
+        }
+        ++feldnummer;
+        if (feldende == ende || *feldende != ';') {
+            return feldende;
+        }
+        p = feldende + 1;
+    }
+}
+
+void TMessreihe::LiesText(std::string_view text, double datum)
+{
+    Beginne(datum, Zeilenzahl(text));
+    LiesZeilen(text);
+}
+
+TMessdaten::TMessdaten(std::size_t puffer)
+    : pufferGroesse_(std::max<std::size_t>(puffer, 1)), reihen_{TMessreihe('E'), TMessreihe('A'),
+                                                                TMessreihe('H'), TMessreihe('I'),
+                                                                TMessreihe('Q'), TMessreihe('M'),
+                                                                TMessreihe('V'), TMessreihe('F')}
 {
 }
 
@@ -197,9 +272,47 @@ void TMessdaten::Leere()
     }
 }
 
+void TMessdaten::LiesDatei(const std::string& pfad, TMessreihe& reihe, double datum)
+{
+    TDateiStrom datei(pfad, TDateiStrom::Modus::Lesen);
+    const auto groesse = static_cast<std::size_t>(datei.Groesse());
+    puffer_.resize(std::min(groesse, pufferGroesse_) + 1);
+    std::size_t voll = 0;
+    bool begonnen = false;
+    while (true) {
+        voll += datei.Read(puffer_.data() + voll, puffer_.size() - voll);
+        const bool amEnde = voll < puffer_.size();
+        const std::string_view text(puffer_.data(), voll);
+        // Whole lines only; the rest waits for the next piece.
+        std::size_t ganz = amEnde ? voll : text.find_last_of("\r\n") + 1;
+        if (ganz == 0 && !amEnde) {
+            puffer_.resize(2 * puffer_.size()); // a line longer than the buffer
+            continue;
+        }
+        if (!begonnen) {
+            // The first piece tells the length of a line and so how many rows to expect.
+            const std::size_t zeilen = std::max<std::size_t>(Zeilenzahl(text.substr(0, ganz)), 1);
+            reihe.Beginne(datum, groesse / std::max<std::size_t>(ganz / zeilen, 1) + 1);
+            begonnen = true;
+        }
+        reihe.LiesZeilen(text.substr(0, ganz));
+        if (amEnde) {
+            return;
+        }
+        std::copy(puffer_.begin() + static_cast<std::ptrdiff_t>(ganz),
+                  puffer_.begin() + static_cast<std::ptrdiff_t>(voll), puffer_.begin());
+        voll -= ganz;
+    }
+}
+
 bool LadeMesstag(const std::string& datei, TMessdaten& daten)
 {
-    daten.Leere();
+    return daten.LadeTag(datei);
+}
+
+bool TMessdaten::LadeTag(const std::string& datei)
+{
+    Leere();
     const std::string ordner = OrdnerVon(datei);
     const std::string name = NameVon(datei);
     if (name.find('_') == std::string::npos) {
@@ -208,20 +321,17 @@ bool LadeMesstag(const std::string& datei, TMessdaten& daten)
     // "E_14.12.2026.csv": the kind letter and "_" go, the date stays with its extension.
     const std::string stamm = name.size() > 2 ? name.substr(2) : std::string();
     const std::string datumText = stamm.size() > 4 ? stamm.substr(0, stamm.size() - 4) : std::string();
-    bool datumGelesen = false;
-    double datum = 0.0;
+    std::optional<double> datum;
     for (const char art : MessArten) {
         const std::string pfad = FindeOhneFall(ordner + art + "_" + stamm);
         if (!DateiExistiert(pfad)) {
             continue;
         }
-        const std::vector<std::uint8_t> inhalt = LiesDatei(pfad);
-        const std::string_view text(reinterpret_cast<const char*>(inhalt.data()), inhalt.size());
-        if (!datumGelesen && text.find_first_not_of("\r\n") != std::string_view::npos) {
+        // The date is only needed, and only checked, once a file has rows.
+        if (!datum && TDateiStrom(pfad, TDateiStrom::Modus::Lesen).Groesse() > 0) {
             datum = DatumAusText(datumText);
-            datumGelesen = true;
         }
-        daten.Reihe(art).LiesText(text, datum);
+        LiesDatei(pfad, Reihe(art), datum.value_or(0.0));
     }
     return true;
 }

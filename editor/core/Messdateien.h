@@ -45,13 +45,20 @@ public:
     // values after it, separated by ";"; `datum` is the day number of the file's date. A field
     // that is no number throws EConvertError and leaves the series empty.
     void LiesText(std::string_view text, double datum);
+    // The same in pieces: Beginne empties the series for a file of about `zeilen` rows, then
+    // each LiesZeilen reads a piece of whole lines.
+    void Beginne(double datum, std::size_t zeilen);
+    void LiesZeilen(std::string_view text);
 
 private:
     void Platz(std::size_t zeilen);
+    // Reads the line at p; returns where it ends.
+    const char* LiesZeile(const char* p, const char* ende);
     void SetzeWert(std::size_t zeile, int nummer, std::string_view feld);
 
     char art_;
     int signale_;
+    double datum_ = 0.0;
     std::size_t kapazitaet_ = 0;
     std::vector<double> zeit_;
     // By signal number; an empty column means all zero.
@@ -63,14 +70,22 @@ private:
 class TMessdaten
 {
 public:
-    TMessdaten();
+    // Files are read in pieces of `puffer` bytes, or of a line where a line is longer.
+    explicit TMessdaten(std::size_t puffer = 4 << 20);
 
     TMessreihe& Reihe(char art);
     const TMessreihe& Reihe(char art) const;
     void Leere();
+    // See LadeMesstag.
+    bool LadeTag(const std::string& datei);
 
 private:
+    // Reads a file in pieces through one buffer, which stays for the next file.
+    void LiesDatei(const std::string& pfad, TMessreihe& reihe, double datum);
+
+    std::size_t pufferGroesse_;
     std::array<TMessreihe, MessArten.size()> reihen_;
+    std::vector<char> puffer_;
 };
 
 // Loads the day of the chosen measurement file `datei` ("<folder>/E_14.12.2026.csv"): the files

@@ -31,6 +31,7 @@ class TBildcache;
 class TBildflaeche;
 class TForm2;
 class TForm3;
+class TForm5;
 class TForm6;
 class TForm9;
 class TForm10;
@@ -51,6 +52,7 @@ public:
     TAbout* About = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+    TForm5* Form5 = nullptr;
     TForm6* Form6 = nullptr;
     TForm9* Form9 = nullptr;
     TForm10* Form10 = nullptr;
@@ -143,6 +145,8 @@ public:
     // "Editor": the signal editor; after it closed, every signal module gets the text of its kind
     // and number, which the grid shows from its next redraw.
     void Editor1Click();
+    // "Graphik": the trend graph window, modally; the live display and logging go on meanwhile.
+    void Graphik1Click();
 
     // "Tabelle erzeugen": the table when no output channel is driven twice, otherwise the
     // list of the marked cells in the results window.

@@ -6,6 +6,7 @@
 #include "Fehler.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Form5.h"
 #include "Form6.h"
 #include "Form9.h"
 #include "QtText.h"
@@ -59,7 +60,8 @@ void TForm1::BaueMenue()
     Print = Spaeter(dokumentation, "Drucken ");
 
     QMenu* graphik = menuBar()->addMenu("Graphik");
-    Graphik1 = Spaeter(graphik, "Graphik");
+    Graphik1 = graphik->addAction("Graphik");
+    connect(Graphik1, &QAction::triggered, this, &TForm1::Graphik1Click);
 
     Designs = menuBar()->addMenu("Designs");
 
@@ -131,6 +133,13 @@ void TForm1::Editor1Click()
         dialoge_.ZeigeModal(*Form3);
     }
     SchreibeSignalTexteInModule(ed_);
+}
+
+void TForm1::Graphik1Click()
+{
+    if (Form5 != nullptr) {
+        dialoge_.ZeigeModal(*Form5);
+    }
 }
 
 } // namespace qvr

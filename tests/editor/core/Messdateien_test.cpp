@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 using namespace qvr;
@@ -109,6 +113,63 @@ TEST_F(MessdateienTest, ShortAndLongLinesEmptyLinesAndEveryLineEnd)
     EXPECT_DOUBLE_EQ(e.Zeit(2), tag + Sekunden(8, 0, 2));
     EXPECT_EQ(e.Wert(3, 256), 256.0);
     EXPECT_EQ(e.Wert(3, 257), 0.0);
+}
+
+TEST_F(MessdateienTest, NumbersReadExactlyAsTheGeneralReaderReadsThem)
+{
+    const char* texte[] = {"21.474",
+                           "-0.125",
+                           "0.1",
+                           "0.3",
+                           "123456789012345",
+                           "12345678901234.5",
+                           "0.000000000000001",
+                           "1.",
+                           "-0",
+                           ".5",
+                           "9007199254740993",
+                           "1E-5",
+                           "1e20",
+                           "2.2250738585072014E-308",
+                           "-1234.5678901234567"};
+    std::string zeile = "08:00:00";
+    for (const char* t : texte) {
+        zeile += std::string(";") + t;
+    }
+    TMessreihe e('E');
+    e.LiesText(zeile + "\r\n", tag);
+    for (int n = 1; n <= static_cast<int>(std::size(texte)); ++n) {
+        const std::string_view t = texte[n - 1];
+        double erwartet = 0.0;
+        std::from_chars(t.data(), t.data() + t.size(), erwartet);
+        EXPECT_EQ(e.Wert(0, n), erwartet) << t;
+        EXPECT_EQ(std::signbit(e.Wert(0, n)), std::signbit(erwartet)) << t;
+    }
+}
+
+TEST_F(MessdateienTest, FilesAreReadInPiecesThatCutLinesAnywhere)
+{
+    // Read through buffers far smaller than a line and a little larger than one, so that lines,
+    // fields and CR LF pairs are cut between pieces.
+    std::string text;
+    const int zeilen = 300;
+    for (int r = 0; r < zeilen; ++r) {
+        char zeit[16];
+        std::snprintf(zeit, sizeof(zeit), "%02d:%02d:%02d", r / 3600, r / 60 % 60, r % 60);
+        text += Zeile(zeit, Felder({{1, std::to_string(r)}, {256, "12.5" + std::to_string(r % 10)}}));
+    }
+    ordner.Schreibe("A_14.12.2026.csv", text);
+    for (const std::size_t puffer : {1, 7, 500, 600, 1000, 4096}) {
+        TMessdaten stueckweise(puffer);
+        ASSERT_TRUE(LadeMesstag(ordner / "A_14.12.2026.csv", stueckweise));
+        const TMessreihe& a = stueckweise.Reihe('A');
+        ASSERT_EQ(a.Anzahl(), zeilen) << puffer;
+        for (int r = 0; r < zeilen; ++r) {
+            ASSERT_EQ(a.Wert(r, 1), r) << r;
+            ASSERT_EQ(a.Wert(r, 256), std::stod("12.5" + std::to_string(r % 10))) << r;
+            ASSERT_DOUBLE_EQ(a.Zeit(r), tag + r / 86400.0) << r;
+        }
+    }
 }
 
 TEST_F(MessdateienTest, ANameWithoutUnderscoreLoadsNothingAndClearsTheOldDay)
