@@ -2,6 +2,7 @@
 
 #include "Messdateien.h"
 #include "Prozessabbild.h"
+#include "Prozesswerte.h"
 
 #include <algorithm>
 
@@ -14,31 +15,12 @@ int YAchseVonArt(char art)
 
 std::optional<double> KurvenWert(const TProzessabbild& abbild, char art, int nummer)
 {
-    const int anzahl = art == 'V' ? AnzahlVariablen : AnzahlSignale;
-    if (nummer < 1 || nummer > anzahl) {
-        return std::nullopt;
+    if (DigitaleArt(art)) {
+        const std::uint8_t* bit = DigitalSignal(abbild, art, nummer);
+        return bit != nullptr ? std::optional(*bit != 0 ? DigitalEinWert : 0.0) : std::nullopt;
     }
-    const auto digital = [](std::uint8_t byte) { return byte != 0 ? DigitalEinWert : 0.0; };
-    switch (art) {
-    case 'A':
-        return abbild.A[nummer];
-    case 'E':
-        return abbild.E[nummer];
-    case 'F':
-        return abbild.F[nummer];
-    case 'H':
-        return abbild.H[nummer];
-    case 'V':
-        return abbild.V[nummer];
-    case 'I':
-        return digital(abbild.I[nummer]);
-    case 'M':
-        return digital(abbild.M[nummer]);
-    case 'Q':
-        return digital(abbild.Q[nummer]);
-    default:
-        return std::nullopt;
-    }
+    const double* wert = AnalogSignal(abbild, art, nummer);
+    return wert != nullptr ? std::optional(*wert) : std::nullopt;
 }
 
 std::vector<TGraphPunkt> OfflinePunkte(const TMessreihe& reihe, int nummer)
