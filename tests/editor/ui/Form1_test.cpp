@@ -192,7 +192,7 @@ TEST_F(Form1Test, EveryMenuItemIsThereAndOnlyTheWorkingOnesAreEnabled)
         {f.Querverweis, "Querverweis", true},
         {f.Editor1, "Editor", true},
         {f.Print, "Drucken ", false},
-        {f.Graphik1, "Graphik", false},
+        {f.Graphik1, "Graphik", true},
         {f.About1, "About", true},
     };
     for (const auto& i : items) {
