@@ -102,11 +102,9 @@ void BM_ZeichneAlles_JedeZelle(benchmark::State& state)
                 TZustand::Wire, id(s[0]), id(s[1]), id(s[2]), id(s[3])};
         }
     }
-    ed.BereichStatus = 2;
-    ed.BereichSpalte1 = 0;
-    ed.BereichZeile1 = 0;
-    ed.BereichSpalte2 = AnzahlSpalten - 1;
-    ed.BereichZeile2 = AnzahlZeilen - 1;
+    // The whole grid chosen with the area tool, its question not yet answered.
+    ed.Bereichswahl.Klick(0, 0);
+    ed.Bereichswahl.Klick(AnzahlSpalten - 1, AnzahlZeilen - 1);
     Miss(state, *f);
 }
 BENCHMARK(BM_ZeichneAlles_JedeZelle)->Unit(benchmark::kMillisecond);

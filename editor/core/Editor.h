@@ -3,6 +3,7 @@
 // read and write these fields directly; dialogs exchange their data through them.
 #pragma once
 
+#include "Bereichswahl.h"
 #include "IniFile.h"
 #include "ModulInfo.h"
 #include "Projekt.h"
@@ -11,6 +12,7 @@
 #include "SignalTexte.h"
 #include "Signaleditor.h"
 #include "Tabellengenerator.h"
+#include "Verbindung.h"
 #include "Wiring.h"
 #include "typen.h"
 
@@ -114,50 +116,16 @@ public:
     TWiring Wiring{RoutingGrid};
 
     // Grid editing: the cell the mouse entered last (-1 until it first enters the grid), its
-    // pixel corner, the mouse position, the area selection and the connection tool's state.
+    // pixel corner and the mouse position, which every tool works with; the state machines of
+    // the connect tool with the module drag and of the area tool.
     std::int32_t AktSpalte = -1;
     std::int32_t AktZeile = -1;
     std::int32_t ZellX = -1;
     std::int32_t ZellY = -1;
     std::int32_t MausX = 0;
     std::int32_t MausY = 0;
-    std::uint8_t BereichStatus = 0;
-    std::uint8_t BereichSpalte1 = 0;
-    std::uint8_t BereichZeile1 = 0;
-    std::uint8_t BereichSpalte2 = 0;
-    std::uint8_t BereichZeile2 = 0;
-    std::uint8_t VerbStatus = 0;
-    // The rubber-band line of the connection tool as last drawn, in grid pixels, so that
-    // drawing it once more in exclusive-or mode erases it.
-    std::int32_t BandX1 = 0;
-    std::int32_t BandY1 = 0;
-    std::int32_t BandX2 = 0;
-    std::int32_t BandY2 = 0;
-    // Whether that band is on the picture now: only a band that was drawn is drawn again to
-    // erase it, and a redraw of the loop takes it away.
-    bool BandSichtbar = false;
-
-    // The connection being drawn with the connect tool: the net it joins, and the source and
-    // the target with their pin points on the routing grid and the band's start in pixels.
-    std::uint8_t VerbNetz = 0;
-    bool VerbAnalog = false;
-    std::int32_t QuellSpalte = 0;
-    std::int32_t QuellZeile = 0;
-    std::int32_t QuellX = 0;
-    std::int32_t QuellY = 0;
-    std::int32_t QuellPixelX = 0;
-    std::int32_t QuellPixelY = 0;
-    std::int32_t ZielSpalte = 0;
-    std::int32_t ZielZeile = 0;
-    std::int32_t ZielX = 0;
-    std::int32_t ZielY = 0;
-
-    // The module being dragged with the move tool: where it stands now (column, head row,
-    // height) and copies of its cells taken when the drag started, head cell first.
-    std::uint8_t ZugSpalte = 0;
-    std::uint8_t ZugZeile = 0;
-    std::uint8_t ZugHoehe = 0;
-    std::array<TCell, GroessteModulHoehe> ZugPuffer{};
+    TVerbindungsAutomat Verbindung{*this};
+    TBereichsAutomat Bereichswahl;
 
     // The text and name tables of a signal kind by its letter; nullptr for other letters.
     TTextTabelle* TextTabelle(char art);

@@ -145,21 +145,21 @@ void LoescheModul(TEditor& ed, int spalte, int zeile)
     }
 }
 
-void SortiereBereich(TEditor& ed)
+void SortiereBereich(TBereich& bereich)
 {
-    if (ed.BereichSpalte1 > ed.BereichSpalte2) {
-        std::swap(ed.BereichSpalte1, ed.BereichSpalte2);
+    if (bereich.BereichSpalte1 > bereich.BereichSpalte2) {
+        std::swap(bereich.BereichSpalte1, bereich.BereichSpalte2);
     }
-    if (ed.BereichZeile1 > ed.BereichZeile2) {
-        std::swap(ed.BereichZeile1, ed.BereichZeile2);
+    if (bereich.BereichZeile1 > bereich.BereichZeile2) {
+        std::swap(bereich.BereichZeile1, bereich.BereichZeile2);
     }
 }
 
-bool LoescheBereich(TEditor& ed)
+bool LoescheBereich(TEditor& ed, const TBereich& bereich)
 {
     bool geloescht = false;
-    for (int c = ed.BereichSpalte1; c <= ed.BereichSpalte2 && c < AnzahlSpalten; ++c) {
-        for (int r = ed.BereichZeile1; r <= ed.BereichZeile2 && r < AnzahlZeilen; ++r) {
+    for (int c = bereich.BereichSpalte1; c <= bereich.BereichSpalte2 && c < AnzahlSpalten; ++c) {
+        for (int r = bereich.BereichZeile1; r <= bereich.BereichZeile2 && r < AnzahlZeilen; ++r) {
             const TCell& z = Zelle(ed, c, r);
             if (!z.IstLeer() && z.IstKopf()) {
                 ed.Modified = true;

@@ -44,12 +44,20 @@ void SetzeModul(TQVR& qvr, int kreis, char typ, int spalte, int zeile);
 // the wires of each of its cells out of their nets. Modified is the caller's.
 void LoescheModul(TEditor& ed, int spalte, int zeile);
 
-// Sorts the two corners of the area so that corner 1 is its top left.
-void SortiereBereich(TEditor& ed);
-// Deletes every module whose head cell lies in the area, also its cells below the area,
-// rebuilding the routing grid after each; a module whose head lies above the area stays.
-// True when a module was deleted.
-bool LoescheBereich(TEditor& ed);
+// A rectangle of cells of a loop, given by two corners.
+struct TBereich
+{
+    std::uint8_t BereichSpalte1 = 0;
+    std::uint8_t BereichZeile1 = 0;
+    std::uint8_t BereichSpalte2 = 0;
+    std::uint8_t BereichZeile2 = 0;
+};
+// Sorts the two corners so that corner 1 is the area's top left.
+void SortiereBereich(TBereich& bereich);
+// Deletes every module of the current loop whose head cell lies in the (sorted) area, also its
+// cells below the area, rebuilding the routing grid after each; a module whose head lies above
+// the area stays. True when a module was deleted.
+bool LoescheBereich(TEditor& ed, const TBereich& bereich);
 
 // The pin-wire tool works on the input side in the left half of a cell (mausX: the mouse's
 // pixel column on the grid) and on the output side in the right half.

@@ -2,7 +2,6 @@
 
 #include "Editor.h"
 #include "Kreisbild.h"
-#include "Modulzug.h"
 #include "Platzierung.h"
 #include "RoutingGrid.h"
 #include "WireNetze.h"
@@ -18,84 +17,167 @@ constexpr std::int32_t PinZeile = RoutingZellenProZelle / 2;
 // The rubber band starts at the right edge of the source cell, this far below its top.
 constexpr std::int32_t BandHoehe = 18;
 
-void WaehleQuelle(TEditor& ed)
-{
-    ed.QuellSpalte = ed.AktSpalte;
-    ed.QuellZeile = ed.AktZeile;
-    ed.QuellX = RoutingZellenProZelle * (ed.AktSpalte + 1) - 1;
-    ed.QuellY = RoutingZellenProZelle * ed.AktZeile + PinZeile;
-    ed.QuellPixelX = ZellPixel * (ed.AktSpalte + 1);
-    ed.QuellPixelY = ZellPixel * ed.AktZeile + BandHoehe;
+} // namespace
 
-    const TNetzWahl wahl = WaehleNetz(ed.QVR, ed.AktRKreis, {ed.AktSpalte, ed.AktZeile});
+void TVerbindungsAutomat::Klick()
+{
+    if (AktZelle(ed_) == nullptr) {
+        return;
+    }
+    if (d_.VerbStatus == verb::Leerlauf) {
+        WaehleQuelle();
+    } else {
+        WaehleZiel();
+    }
+}
+
+TMausSchritt TVerbindungsAutomat::Schritt(std::int32_t X, std::int32_t Y, bool linkeTaste)
+{
+    TMausSchritt schritt;
+    switch (d_.VerbStatus) {
+    case verb::Leerlauf:
+        StarteZug(linkeTaste);
+        break;
+    case verb::QuelleGewaehlt:
+        // A band left on the picture by a connection the connect tool's button reset.
+        schritt.Loeschen = EntferneBand();
+        d_.BandX1 = d_.QuellPixelX;
+        d_.BandY1 = d_.QuellPixelY;
+        schritt.Zeichnen = ZieheBand(X, Y);
+        d_.VerbStatus = verb::Gummiband;
+        break;
+    case verb::Gummiband:
+        schritt.Loeschen = EntferneBand();
+        schritt.Zeichnen = ZieheBand(X, Y);
+        break;
+    case verb::Abbruch:
+        schritt.Loeschen = EntferneBand();
+        d_.VerbStatus = verb::Leerlauf;
+        break;
+    case verb::ZielAngenommen:
+        schritt.Loeschen = EntferneBand();
+        // A net that feeds 20 inputs takes no more: the target is dropped without a redraw.
+        schritt.NeuZeichnen = TrageEin();
+        d_.VerbStatus = verb::Leerlauf;
+        break;
+    case verb::Ziehen:
+        if (!linkeTaste) {
+            d_.VerbStatus = verb::Leerlauf; // the module may still move this once
+        }
+        schritt.NeuZeichnen = zug_.Ziehe(ed_);
+        break;
+    default:
+        break;
+    }
+    return schritt;
+}
+
+std::optional<TBandLinie> TVerbindungsAutomat::BrichAb()
+{
+    if (d_.VerbStatus == verb::Leerlauf) {
+        return std::nullopt;
+    }
+    d_.VerbStatus = verb::Leerlauf;
+    return EntferneBand();
+}
+
+void TVerbindungsAutomat::WerkzeugGewaehlt(bool verbindenKnopf)
+{
+    if (verbindenKnopf) {
+        d_.VerbStatus = d_.VerbStatus == verb::Gummiband ? verb::Abbruch : verb::Leerlauf;
+    } else if (d_.VerbStatus == verb::Gummiband) {
+        d_.VerbStatus = verb::Abbruch;
+    }
+}
+
+void TVerbindungsAutomat::WaehleQuelle()
+{
+    d_.QuellSpalte = ed_.AktSpalte;
+    d_.QuellZeile = ed_.AktZeile;
+    d_.QuellX = RoutingZellenProZelle * (ed_.AktSpalte + 1) - 1;
+    d_.QuellY = RoutingZellenProZelle * ed_.AktZeile + PinZeile;
+    d_.QuellPixelX = ZellPixel * (ed_.AktSpalte + 1);
+    d_.QuellPixelY = ZellPixel * ed_.AktZeile + BandHoehe;
+
+    const TNetzWahl wahl = WaehleNetz(ed_.QVR, ed_.AktRKreis, {ed_.AktSpalte, ed_.AktZeile});
     if (wahl.Ergebnis != TVerbindung::Ok) {
         return;
     }
-    ed.VerbNetz = wahl.Netz;
-    ed.VerbAnalog = wahl.Analog;
-    ed.VerbStatus = verb::QuelleGewaehlt;
+    d_.VerbNetz = wahl.Netz;
+    d_.VerbAnalog = wahl.Analog;
+    d_.VerbStatus = verb::QuelleGewaehlt;
 }
 
-void WaehleZiel(TEditor& ed)
+void TVerbindungsAutomat::WaehleZiel()
 {
-    ed.ZielSpalte = ed.AktSpalte;
-    ed.ZielZeile = ed.AktZeile;
-    ed.ZielX = RoutingZellenProZelle * ed.AktSpalte;
-    ed.ZielY = RoutingZellenProZelle * ed.AktZeile + PinZeile;
+    d_.ZielSpalte = ed_.AktSpalte;
+    d_.ZielZeile = ed_.AktZeile;
+    d_.ZielX = RoutingZellenProZelle * ed_.AktSpalte;
+    d_.ZielY = RoutingZellenProZelle * ed_.AktZeile + PinZeile;
 
-    switch (PruefeZiel(ed.QVR, ed.AktRKreis, {ed.AktSpalte, ed.AktZeile}, ed.VerbAnalog)) {
+    switch (PruefeZiel(ed_.QVR, ed_.AktRKreis, {ed_.AktSpalte, ed_.AktZeile}, d_.VerbAnalog)) {
     case TVerbindung::Ok:
-        ed.VerbStatus = verb::ZielAngenommen;
+        d_.VerbStatus = verb::ZielAngenommen;
         break;
     case TVerbindung::KeinEingang:
         break; // the band stays, and another cell may be clicked
     default:
-        ed.VerbStatus = verb::Abbruch;
+        d_.VerbStatus = verb::Abbruch;
         break;
     }
 }
 
-TBandLinie Band(const TEditor& ed)
-{
-    return {ed.BandX1, ed.BandY1, ed.BandX2, ed.BandY2};
-}
-
-// The band on the picture, to be drawn once more so that it disappears.
-std::optional<TBandLinie> EntferneBand(TEditor& ed)
-{
-    if (!ed.BandSichtbar) {
-        return std::nullopt;
-    }
-    ed.BandSichtbar = false;
-    return Band(ed);
-}
-
-TBandLinie ZieheBand(TEditor& ed, std::int32_t X, std::int32_t Y)
-{
-    ed.BandX2 = X;
-    ed.BandY2 = Y;
-    ed.BandSichtbar = true;
-    return Band(ed);
-}
-
 // Enters the accepted target into the net of the source and lays its wire. False when the net
 // already feeds its 20 inputs.
-bool TrageVerbindungEin(TEditor& ed)
+bool TVerbindungsAutomat::TrageEin()
 {
-    if (TrageVerbindungEin(ed.QVR, ed.AktRKreis, ed.VerbAnalog, ed.VerbNetz, {ed.QuellSpalte, ed.QuellZeile},
-                           {ed.ZielSpalte, ed.ZielZeile}) != TVerbindung::Ok) {
+    if (TrageVerbindungEin(ed_.QVR, ed_.AktRKreis, d_.VerbAnalog, d_.VerbNetz,
+                           {d_.QuellSpalte, d_.QuellZeile},
+                           {d_.ZielSpalte, d_.ZielZeile}) != TVerbindung::Ok) {
         return false;
     }
-    ed.Modified = true;
+    ed_.Modified = true;
     // When the router finds no way the connection stays all the same; every later re-routing
     // of the loop tries again.
-    ed.Wiring.FindeWeg(static_cast<std::int16_t>(ed.QuellX), static_cast<std::int16_t>(ed.QuellY),
-                       static_cast<std::int16_t>(ed.ZielX), static_cast<std::int16_t>(ed.ZielY),
-                       NetzId(ed.VerbNetz, ed.VerbAnalog));
+    ed_.Wiring.FindeWeg(static_cast<std::int16_t>(d_.QuellX), static_cast<std::int16_t>(d_.QuellY),
+                        static_cast<std::int16_t>(d_.ZielX), static_cast<std::int16_t>(d_.ZielY),
+                        NetzId(d_.VerbNetz, d_.VerbAnalog));
     return true;
 }
 
-} // namespace
+// With the move tool and the left button held, a move over any cell of a module takes it up.
+void TVerbindungsAutomat::StarteZug(bool linkeTaste)
+{
+    if (ed_.Werkzeug != '2' || !linkeTaste || ed_.AktSpalte < 0 || ed_.AktZeile < 0) {
+        return;
+    }
+    if (zug_.Starte(ed_.QVR, ed_.AktRKreis, ed_.AktSpalte, ed_.AktZeile)) {
+        d_.VerbStatus = verb::Ziehen;
+    }
+}
+
+TBandLinie TVerbindungsAutomat::Band() const
+{
+    return {d_.BandX1, d_.BandY1, d_.BandX2, d_.BandY2};
+}
+
+// The band on the picture, to be drawn once more so that it disappears.
+std::optional<TBandLinie> TVerbindungsAutomat::EntferneBand()
+{
+    if (!d_.BandSichtbar) {
+        return std::nullopt;
+    }
+    d_.BandSichtbar = false;
+    return Band();
+}
+
+TBandLinie TVerbindungsAutomat::ZieheBand(std::int32_t X, std::int32_t Y)
+{
+    d_.BandX2 = X;
+    d_.BandY2 = Y;
+    d_.BandSichtbar = true;
+    return Band();
+}
 
 std::uint8_t GetNextXNr(const TEditor& ed)
 {
@@ -133,65 +215,6 @@ void VerlasseGrid(TEditor& ed)
         ed.ZellX = -1;
         ed.ZellY = -1;
     }
-}
-
-void VerbindungKlick(TEditor& ed)
-{
-    if (AktZelle(ed) == nullptr) {
-        return;
-    }
-    if (ed.VerbStatus == verb::Leerlauf) {
-        WaehleQuelle(ed);
-    } else {
-        WaehleZiel(ed);
-    }
-}
-
-TMausSchritt VerbindungSchritt(TEditor& ed, std::int32_t X, std::int32_t Y, bool linkeTaste)
-{
-    TMausSchritt schritt;
-    switch (ed.VerbStatus) {
-    case verb::Leerlauf:
-        StarteZug(ed, linkeTaste);
-        break;
-    case verb::QuelleGewaehlt:
-        // A band left on the picture by a connection the connect tool's button reset.
-        schritt.Loeschen = EntferneBand(ed);
-        ed.BandX1 = ed.QuellPixelX;
-        ed.BandY1 = ed.QuellPixelY;
-        schritt.Zeichnen = ZieheBand(ed, X, Y);
-        ed.VerbStatus = verb::Gummiband;
-        break;
-    case verb::Gummiband:
-        schritt.Loeschen = EntferneBand(ed);
-        schritt.Zeichnen = ZieheBand(ed, X, Y);
-        break;
-    case verb::Abbruch:
-        schritt.Loeschen = EntferneBand(ed);
-        ed.VerbStatus = verb::Leerlauf;
-        break;
-    case verb::ZielAngenommen:
-        schritt.Loeschen = EntferneBand(ed);
-        // A net that feeds 20 inputs takes no more: the target is dropped without a redraw.
-        schritt.NeuZeichnen = TrageVerbindungEin(ed);
-        ed.VerbStatus = verb::Leerlauf;
-        break;
-    case verb::Ziehen:
-        schritt.NeuZeichnen = ZieheModul(ed, linkeTaste);
-        break;
-    default:
-        break;
-    }
-    return schritt;
-}
-
-std::optional<TBandLinie> BrichVerbindungAb(TEditor& ed)
-{
-    if (ed.VerbStatus == verb::Leerlauf) {
-        return std::nullopt;
-    }
-    ed.VerbStatus = verb::Leerlauf;
-    return EntferneBand(ed);
 }
 
 } // namespace qvr

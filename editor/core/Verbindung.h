@@ -1,5 +1,5 @@
-// The connect tool and the dragging of modules: one state machine (TEditor::VerbStatus) driven
-// by the clicks of the connect tool and by the mouse moves over the grid.
+// The connect tool and the dragging of modules: one state machine (VerbStatus) driven by the
+// clicks of the connect tool, by the mouse moves over the grid, by the tool buttons and by Esc.
 //
 //   0  idle                          3  cancel: the rubber band is to be erased
 //   1  a source has been chosen      4  a target has been accepted: enter the connection
@@ -11,7 +11,10 @@
 //
 // Everything here draws nothing: a mouse step says which rubber-band lines the window draws
 // (in exclusive-or mode, so drawing a line again erases it) and whether it redraws the loop.
+// The cell under the mouse (AktSpalte, AktZeile) is the editor's, which every tool shares.
 #pragma once
+
+#include "Modulzug.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +22,10 @@
 namespace qvr {
 
 class TEditor;
+
+namespace test {
+struct TZugriff;
+}
 
 namespace verb {
 inline constexpr std::uint8_t Leerlauf = 0;
@@ -49,6 +56,77 @@ struct TMausSchritt
     bool NeuZeichnen = false;
 };
 
+// The data of the machine besides the drag.
+struct TVerbindungsDaten
+{
+    std::uint8_t VerbStatus = verb::Leerlauf;
+    // The connection being drawn: the net it joins, the source and the target with their pin
+    // points on the routing grid, and the band's start in pixels.
+    std::uint8_t VerbNetz = 0;
+    bool VerbAnalog = false;
+    std::int32_t QuellSpalte = 0;
+    std::int32_t QuellZeile = 0;
+    std::int32_t QuellX = 0;
+    std::int32_t QuellY = 0;
+    std::int32_t QuellPixelX = 0;
+    std::int32_t QuellPixelY = 0;
+    std::int32_t ZielSpalte = 0;
+    std::int32_t ZielZeile = 0;
+    std::int32_t ZielX = 0;
+    std::int32_t ZielY = 0;
+    // The rubber band as last drawn, in grid pixels, so that drawing it once more in
+    // exclusive-or mode erases it; and whether it is on the picture now: only a band that was
+    // drawn is drawn again to erase it, and a redraw of the loop takes it away.
+    std::int32_t BandX1 = 0;
+    std::int32_t BandY1 = 0;
+    std::int32_t BandX2 = 0;
+    std::int32_t BandY2 = 0;
+    bool BandSichtbar = false;
+};
+
+class TVerbindungsAutomat
+{
+public:
+    explicit TVerbindungsAutomat(TEditor& ed) : ed_(ed) {}
+    TVerbindungsAutomat(const TVerbindungsAutomat&) = delete;
+    TVerbindungsAutomat& operator=(const TVerbindungsAutomat&) = delete;
+
+    std::uint8_t VerbStatus() const { return d_.VerbStatus; }
+    const TVerbindungsDaten& Daten() const { return d_; }
+    const TModulzug& Zug() const { return zug_; }
+
+    // A click with the connect tool on the cell under the mouse: in state 0 it chooses the
+    // source, in every other state the target.
+    void Klick();
+    // The step for a mouse move to pixel (X, Y) of the grid picture; `linkeTaste` tells whether
+    // the left button is held. The editor has followed the mouse to its cell first.
+    TMausSchritt Schritt(std::int32_t X, std::int32_t Y, bool linkeTaste);
+    // Ends whatever the machine is doing (Esc over the grid): a wire being drawn, a connection
+    // accepted but not entered, a drag. Gives the rubber band to erase when one is on the picture.
+    std::optional<TBandLinie> BrichAb();
+    // A tool button was chosen: a band being drawn is to be erased at the next move; the
+    // connect tool's own button (`verbindenKnopf`) also ends every other state, leaving a band
+    // on the picture for the next band to erase.
+    void WerkzeugGewaehlt(bool verbindenKnopf);
+    // The loop was drawn anew: a rubber band went with the old picture.
+    void BildErneuert() { d_.BandSichtbar = false; }
+
+private:
+    friend struct test::TZugriff;
+
+    void WaehleQuelle();
+    void WaehleZiel();
+    bool TrageEin();
+    void StarteZug(bool linkeTaste);
+    TBandLinie Band() const;
+    std::optional<TBandLinie> EntferneBand();
+    TBandLinie ZieheBand(std::int32_t X, std::int32_t Y);
+
+    TEditor& ed_;
+    TVerbindungsDaten d_;
+    TModulzug zug_;
+};
+
 // The lowest wire number 1..100 whose analog (X) or digital (Y) net in the current loop is
 // free; 0 when all 100 are in use.
 std::uint8_t GetNextXNr(const TEditor& ed);
@@ -61,17 +139,5 @@ bool VerfolgeMaus(TEditor& ed, std::int32_t X, std::int32_t Y);
 // The mouse is over the window outside the grid and its controls: the next entry into the grid
 // counts as entering a new cell, even the one it left.
 void VerlasseGrid(TEditor& ed);
-
-// A click with the connect tool on the cell under the mouse (AktSpalte, AktZeile): in state 0
-// it chooses the source, in every other state the target.
-void VerbindungKlick(TEditor& ed);
-
-// The state machine's step for a mouse move to pixel (X, Y) of the grid picture; `linkeTaste`
-// tells whether the left button is held. Call it after VerfolgeMaus.
-TMausSchritt VerbindungSchritt(TEditor& ed, std::int32_t X, std::int32_t Y, bool linkeTaste);
-
-// Ends whatever the machine is doing (Esc over the grid): a wire being drawn, a connection
-// accepted but not entered, a drag. Gives the rubber band to erase when one is on the picture.
-std::optional<TBandLinie> BrichVerbindungAb(TEditor& ed);
 
 } // namespace qvr

@@ -30,14 +30,9 @@ const TWerkzeugKnopf* WerkzeugKnopf(int nummer)
 
 void WaehleWerkzeug(TEditor& ed, const TWerkzeugKnopf& knopf)
 {
-    // 2 = a rubber band is drawn, 3 = it is to be erased at the next mouse move.
-    if (knopf.Nummer == VerbindenKnopf) {
-        ed.VerbStatus = ed.VerbStatus == 2 ? 3 : 0;
-    } else if (ed.VerbStatus == 2) {
-        ed.VerbStatus = 3;
-    }
+    ed.Verbindung.WerkzeugGewaehlt(knopf.Nummer == VerbindenKnopf);
     if (knopf.Nummer != FestwertKnopf) {
-        ed.BereichStatus = 0;
+        ed.Bereichswahl.Abbrechen();
     }
     ed.Werkzeug = knopf.Code;
 }

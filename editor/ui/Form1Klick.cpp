@@ -106,28 +106,16 @@ void TForm1::ModulLoeschenKlick(const TCell& zelle)
 
 void TForm1::BereichKlick()
 {
-    switch (ed_.BereichStatus) {
-    case 0:
-        ed_.BereichSpalte1 = static_cast<std::uint8_t>(ed_.AktSpalte);
-        ed_.BereichZeile1 = static_cast<std::uint8_t>(ed_.AktZeile);
-        ed_.BereichStatus = 1;
+    switch (ed_.Bereichswahl.Klick(ed_.AktSpalte, ed_.AktZeile)) {
+    case TBereichsKlick::Zeichnen:
         ZeichneAlles();
         break;
-    case 1:
-        ed_.BereichSpalte2 = static_cast<std::uint8_t>(ed_.AktSpalte);
-        ed_.BereichZeile2 = static_cast<std::uint8_t>(ed_.AktZeile);
-        SortiereBereich(ed_);
-        ed_.BereichStatus = 2;
+    case TBereichsKlick::Fragen:
         ZeichneAlles();
-        if (dialoge_.Frage("Bereich löschen?")) {
-            LoescheBereich(ed_);
-        }
-        ed_.BereichStatus = 0;
+        ed_.Bereichswahl.Beantworte(ed_, dialoge_.Frage("Bereich löschen?"));
         ZeichneAlles();
         break;
-    default:
-        // Left over from a confirmation that did not end: start afresh.
-        ed_.BereichStatus = 0;
+    case TBereichsKlick::Nichts:
         break;
     }
 }

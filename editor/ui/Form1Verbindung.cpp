@@ -61,7 +61,7 @@ void TForm1::VerbindeMaus()
 
 void TForm1::VerbindungKlick()
 {
-    qvr::VerbindungKlick(ed_);
+    ed_.Verbindung.Klick();
 }
 
 void TForm1::PBMouseOver(Qt::MouseButtons knoepfe, int X, int Y)
@@ -71,7 +71,7 @@ void TForm1::PBMouseOver(Qt::MouseButtons knoepfe, int X, int Y)
     if (VerfolgeMaus(ed_, X, Y)) {
         ZeigeHinweis();
     }
-    const TMausSchritt schritt = VerbindungSchritt(ed_, X, Y, knoepfe.testFlag(Qt::LeftButton));
+    const TMausSchritt schritt = ed_.Verbindung.Schritt(X, Y, knoepfe.testFlag(Qt::LeftButton));
     if (schritt.Loeschen) {
         ZeichneBand(*Image1, *schritt.Loeschen);
     }
@@ -90,7 +90,7 @@ void TForm1::FormMouseMove()
 
 void TForm1::VerbindungAbbrechen()
 {
-    if (const auto band = BrichVerbindungAb(ed_)) {
+    if (const auto band = ed_.Verbindung.BrichAb()) {
         ZeichneBand(*Image1, *band);
     }
 }

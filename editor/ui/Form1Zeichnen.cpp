@@ -78,13 +78,14 @@ void TForm1::ZeichneKreis()
             if (!zelle.IstLeer() && zelle.Fehler < 0) {
                 ZeichneErrRahmen(ZellPixel * c, ZellPixel * r);
             }
-            const bool bereichAnfang = c == ed_.BereichSpalte1 && r == ed_.BereichZeile1;
-            if (ed_.BereichStatus == 1 && bereichAnfang) {
+            const TBereich& wahl = ed_.Bereichswahl.Bereich();
+            const bool bereichAnfang = c == wahl.BereichSpalte1 && r == wahl.BereichZeile1;
+            if (ed_.Bereichswahl.BereichStatus() == bereich::ErsteEcke && bereichAnfang) {
                 ZeichneSelRahmen(ZellPixel * c, ZellPixel * r, 1, 1);
             }
-            if (ed_.BereichStatus == 2 && bereichAnfang) {
-                ZeichneSelRahmen(ZellPixel * c, ZellPixel * r, ed_.BereichSpalte2 - ed_.BereichSpalte1 + 1,
-                                 ed_.BereichZeile2 - ed_.BereichZeile1 + 1);
+            if (ed_.Bereichswahl.BereichStatus() == bereich::Gewaehlt && bereichAnfang) {
+                ZeichneSelRahmen(ZellPixel * c, ZellPixel * r, wahl.BereichSpalte2 - wahl.BereichSpalte1 + 1,
+                                 wahl.BereichZeile2 - wahl.BereichZeile1 + 1);
             }
             belegt = belegt || !zelle.IstLeer();
         }
@@ -144,7 +145,7 @@ void TForm1::ZeichneFlaeche()
     QPainter& p = Image1->Maler();
     Image1->Pinsel = Qt::white;
     p.fillRect(Image1->Canvas.rect(), Image1->Pinsel);
-    ed_.BandSichtbar = false; // a rubber band went with the old picture
+    ed_.Verbindung.BildErneuert();
     // The last line lies on the picture's last pixel, not beyond it.
     const int ende = Image1->Canvas.width();
     const auto linie = [ende](int i) { return i == AnzahlSpalten ? ende - 1 : ZellPixel * i; };

@@ -7,6 +7,7 @@
 #include "TestProjekt.h"
 #include "Verbindung.h"
 #include "WireNetze.h"
+#include "Zugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     {
         ed.LeereProjekt();
         ed.AktRKreis = Kreis;
-        ed.VerbStatus = verb::Leerlauf;
+        test::TZugriff::Verbindung(ed).VerbStatus = verb::Leerlauf;
         BaueKreis(sollNetz, istNetz);
     }
 
@@ -72,13 +73,13 @@ protected:
     TMausSchritt Maus(int c, int r, bool links = true)
     {
         VerfolgeMaus(ed, Mitte(c), Mitte(r));
-        return VerbindungSchritt(ed, Mitte(c), Mitte(r), links);
+        return ed.Verbindung.Schritt(Mitte(c), Mitte(r), links);
     }
     // Presses the button on cell (c, r), moves a pixel to start the drag, then into (zc, zr).
     bool Ziehe(int c, int r, int zc, int zr)
     {
         Maus(c, r);
-        if (ed.VerbStatus != verb::Ziehen) {
+        if (ed.Verbindung.VerbStatus() != verb::Ziehen) {
             return false;
         }
         return Maus(zc, zr).NeuZeichnen;
@@ -105,23 +106,25 @@ TEST_F(ModulzugTest, ADragStartsWithTheMoveToolAndTheButtonOnAnyCellOfAModule)
 {
     BaueKreis();
     Maus(4, 5, false);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     ed.Werkzeug = '0';
     Maus(4, 5);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     ed.Werkzeug = '2';
     Maus(6, 6);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf); // empty cell
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf); // empty cell
 
     // On the third cell: the drag holds the whole module from its head cell.
     const TMausSchritt s = Maus(4, 5);
-    EXPECT_EQ(ed.VerbStatus, verb::Ziehen);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Ziehen);
     EXPECT_FALSE(s.NeuZeichnen);
-    EXPECT_EQ(ed.ZugSpalte, 4);
-    EXPECT_EQ(ed.ZugZeile, 3);
-    EXPECT_EQ(ed.ZugHoehe, 3);
+    EXPECT_EQ(ed.Verbindung.Zug().ZugSpalte, 4);
+    EXPECT_EQ(ed.Verbindung.Zug().ZugZeile, 3);
+    EXPECT_EQ(ed.Verbindung.Zug().ZugHoehe, 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(std::memcmp(&ed.ZugPuffer[static_cast<std::size_t>(i)], &Zelle(4, 3 + i), sizeof(TCell)), 0)
+        EXPECT_EQ(std::memcmp(&ed.Verbindung.Zug().ZugPuffer[static_cast<std::size_t>(i)], &Zelle(4, 3 + i),
+                              sizeof(TCell)),
+                  0)
             << i;
     }
     EXPECT_FALSE(ed.Modified);
@@ -143,7 +146,7 @@ TEST_F(ModulzugTest, CellsThatAreNoWholeModuleAreNotDragged)
         z.Hoehe = f.Hoehe;
         z.Teil = f.Teil;
         Maus(7, f.Zeile);
-        EXPECT_EQ(ed.VerbStatus, verb::Leerlauf) << int(f.Hoehe) << "/" << int(f.Teil);
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf) << int(f.Hoehe) << "/" << int(f.Teil);
         z.Typ = LeereZelle;
     }
 }
@@ -166,8 +169,8 @@ TEST_F(ModulzugTest, WireEndsFollowTheModuleWithinItsOwnColumn)
         const int r = f.NachZeile;
         ASSERT_TRUE(Ziehe(4, 3, c, r));
         EXPECT_EQ(RKopf(), std::make_pair(c, r));
-        EXPECT_EQ(ed.ZugSpalte, c);
-        EXPECT_EQ(ed.ZugZeile, r);
+        EXPECT_EQ(ed.Verbindung.Zug().ZugSpalte, c);
+        EXPECT_EQ(ed.Verbindung.Zug().ZugZeile, r);
         EXPECT_TRUE(ed.Modified);
 
         EXPECT_EQ(Netz(true, f.SollNetz).Ziel[0], (TWirePunkt{c, r}));
@@ -227,7 +230,7 @@ TEST_F(ModulzugTest, TheModuleGoesWhereverItFitsWithoutThePlacementRules)
         EXPECT_EQ(RKopf(), f.Bewegt ? std::make_pair(f.C, f.R) : std::make_pair(4, 3)) << f.C << "," << f.R;
         EXPECT_EQ(ed.Modified, f.Bewegt);
         // A refused place ends nothing: the drag goes on.
-        EXPECT_EQ(ed.VerbStatus, verb::Ziehen);
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Ziehen);
     }
 }
 
@@ -240,12 +243,12 @@ TEST_F(ModulzugTest, TheModuleFollowsTheMouseCellByCellUntilTheButtonIsReleased)
     EXPECT_EQ(RKopf(), std::make_pair(6, 3));
     // Moves outside the grid arrive while the button is held; they change nothing.
     VerfolgeMaus(ed, 600, 40);
-    EXPECT_FALSE(VerbindungSchritt(ed, 600, 40, true).NeuZeichnen);
+    EXPECT_FALSE(ed.Verbindung.Schritt(600, 40, true).NeuZeichnen);
     EXPECT_EQ(RKopf(), std::make_pair(6, 3));
 
     // Released: the first move goes once more where the module fits, and the drag ends.
     EXPECT_TRUE(Maus(10, 6, false).NeuZeichnen);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_EQ(RKopf(), std::make_pair(10, 6));
     EXPECT_FALSE(Maus(11, 6, false).NeuZeichnen);
     EXPECT_EQ(RKopf(), std::make_pair(10, 6));
@@ -255,7 +258,7 @@ TEST_F(ModulzugTest, TheModuleFollowsTheMouseCellByCellUntilTheButtonIsReleased)
     // Released over a place where it does not fit: it stays, and the drag ends all the same.
     ASSERT_TRUE(Ziehe(10, 6, 10, 7));
     EXPECT_FALSE(Maus(10, 13, false).NeuZeichnen);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_EQ(RKopf(), std::make_pair(10, 7));
 }
 
@@ -263,8 +266,8 @@ TEST_F(ModulzugTest, EscEndsADragWhereTheModuleStands)
 {
     BaueKreis();
     ASSERT_TRUE(Ziehe(4, 3, 4, 6));
-    EXPECT_FALSE(BrichVerbindungAb(ed)); // no rubber band to erase
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_FALSE(ed.Verbindung.BrichAb()); // no rubber band to erase
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_FALSE(Maus(4, 9).NeuZeichnen); // the button is still held, but no drag runs
     EXPECT_EQ(RKopf(), std::make_pair(4, 6));
 }

@@ -194,17 +194,18 @@ TEST_F(ModulLoeschenTest, AnAreaDeletesTheModulesWhoseHeadCellLiesInIt)
 {
     // Columns 3 to 8, rows 3 to 6: the R's head lies above it, the G's head inside it.
     Setze(6, 5, 'N'); // rows 5 to 8, down below the area
-    ed.BereichSpalte1 = 8;
-    ed.BereichZeile1 = 6;
-    ed.BereichSpalte2 = 3;
-    ed.BereichZeile2 = 3;
-    SortiereBereich(ed);
-    EXPECT_EQ(ed.BereichSpalte1, 3);
-    EXPECT_EQ(ed.BereichZeile1, 3);
-    EXPECT_EQ(ed.BereichSpalte2, 8);
-    EXPECT_EQ(ed.BereichZeile2, 6);
+    TBereich bereich;
+    bereich.BereichSpalte1 = 8;
+    bereich.BereichZeile1 = 6;
+    bereich.BereichSpalte2 = 3;
+    bereich.BereichZeile2 = 3;
+    SortiereBereich(bereich);
+    EXPECT_EQ(bereich.BereichSpalte1, 3);
+    EXPECT_EQ(bereich.BereichZeile1, 3);
+    EXPECT_EQ(bereich.BereichSpalte2, 8);
+    EXPECT_EQ(bereich.BereichZeile2, 6);
 
-    EXPECT_TRUE(LoescheBereich(ed));
+    EXPECT_TRUE(LoescheBereich(ed, bereich));
     for (int r = 2; r <= 4; ++r) {
         EXPECT_EQ(Zelle(4, r).Typ, 'R') << r;
     }
@@ -225,10 +226,11 @@ TEST_F(ModulLoeschenTest, AnAreaDeletesTheModulesWhoseHeadCellLiesInIt)
 
 TEST_F(ModulLoeschenTest, AnAreaWithoutAHeadCellChangesNothing)
 {
-    ed.BereichSpalte1 = ed.BereichSpalte2 = 4;
-    ed.BereichZeile1 = 3;
-    ed.BereichZeile2 = 14;
-    EXPECT_FALSE(LoescheBereich(ed));
+    TBereich bereich;
+    bereich.BereichSpalte1 = bereich.BereichSpalte2 = 4;
+    bereich.BereichZeile1 = 3;
+    bereich.BereichZeile2 = 14;
+    EXPECT_FALSE(LoescheBereich(ed, bereich));
     EXPECT_EQ(Zelle(4, 3).Typ, 'R');
     EXPECT_FALSE(ed.Modified);
 }

@@ -5,6 +5,7 @@
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
+#include "Zugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,13 @@ protected:
     TMausSchritt Maus(int c, int r, bool links = false)
     {
         VerfolgeMaus(ed, Mitte(c), Mitte(r));
-        return VerbindungSchritt(ed, Mitte(c), Mitte(r), links);
+        return ed.Verbindung.Schritt(Mitte(c), Mitte(r), links);
     }
     // The mouse moves to cell (c, r) and the connect tool clicks there.
     void Klick(int c, int r)
     {
         Maus(c, r);
-        VerbindungKlick(ed);
+        ed.Verbindung.Klick();
     }
     // A whole connection: source click, a move, target click, the move that enters it.
     TMausSchritt Verbinde(int qc, int qr, int zc, int zr)
@@ -128,37 +129,37 @@ TEST_F(VerbindungTest, AWireFromEToAStepByStep)
     Belege();
 
     Klick(0, 0);
-    EXPECT_EQ(ed.VerbStatus, verb::QuelleGewaehlt);
-    EXPECT_EQ(ed.VerbNetz, 1);
-    EXPECT_TRUE(ed.VerbAnalog);
-    EXPECT_EQ(ed.QuellX, 4);
-    EXPECT_EQ(ed.QuellY, 2);
-    EXPECT_EQ(ed.QuellPixelX, 35);
-    EXPECT_EQ(ed.QuellPixelY, 18);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::QuelleGewaehlt);
+    EXPECT_EQ(ed.Verbindung.Daten().VerbNetz, 1);
+    EXPECT_TRUE(ed.Verbindung.Daten().VerbAnalog);
+    EXPECT_EQ(ed.Verbindung.Daten().QuellX, 4);
+    EXPECT_EQ(ed.Verbindung.Daten().QuellY, 2);
+    EXPECT_EQ(ed.Verbindung.Daten().QuellPixelX, 35);
+    EXPECT_EQ(ed.Verbindung.Daten().QuellPixelY, 18);
 
     // The first move draws the band from the source to the mouse.
-    TMausSchritt s = VerbindungSchritt(ed, 60, 40, false);
-    EXPECT_EQ(ed.VerbStatus, verb::Gummiband);
+    TMausSchritt s = ed.Verbindung.Schritt(60, 40, false);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Gummiband);
     EXPECT_FALSE(s.Loeschen);
     EXPECT_EQ(s.Zeichnen, (TBandLinie{35, 18, 60, 40}));
     EXPECT_FALSE(s.NeuZeichnen);
     // Every further move erases the last band and draws the next.
-    s = VerbindungSchritt(ed, 80, 50, false);
+    s = ed.Verbindung.Schritt(80, 50, false);
     EXPECT_EQ(s.Loeschen, (TBandLinie{35, 18, 60, 40}));
     EXPECT_EQ(s.Zeichnen, (TBandLinie{35, 18, 80, 50}));
-    EXPECT_EQ(ed.VerbStatus, verb::Gummiband);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Gummiband);
 
     // The target is accepted by the click but entered only at the next move.
     Klick(2, 1);
-    EXPECT_EQ(ed.VerbStatus, verb::ZielAngenommen);
-    EXPECT_EQ(ed.ZielX, 10);
-    EXPECT_EQ(ed.ZielY, 7);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::ZielAngenommen);
+    EXPECT_EQ(ed.Verbindung.Daten().ZielX, 10);
+    EXPECT_EQ(ed.Verbindung.Daten().ZielY, 7);
     EXPECT_FALSE(Netz(true, 1).InBenutzung());
     EXPECT_EQ(Zelle(2, 1).XE, 0);
     EXPECT_FALSE(ed.Modified);
 
-    s = VerbindungSchritt(ed, 300, 300, false);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    s = ed.Verbindung.Schritt(300, 300, false);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_EQ(s.Loeschen, (TBandLinie{35, 18, Mitte(2), Mitte(1)}));
     EXPECT_FALSE(s.Zeichnen);
     EXPECT_TRUE(s.NeuZeichnen);
@@ -208,9 +209,9 @@ TEST_F(VerbindungTest, AnOutputThatDrivesANetAddsInputsToItUpToTwenty)
     ed.Modified = false;
     Klick(0, 0);
     Klick(4, 6);
-    EXPECT_EQ(ed.VerbStatus, verb::ZielAngenommen);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::ZielAngenommen);
     const TMausSchritt s = Maus(4, 6);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_FALSE(s.NeuZeichnen);
     EXPECT_TRUE(s.Loeschen); // the band goes all the same
     EXPECT_EQ(Zelle(4, 6).XE, 0);
@@ -266,11 +267,11 @@ TEST_F(VerbindungTest, TheTargetIsAcceptedOnlyAtAFreeInputOfTheSameKind)
     for (const TFall& f : faelle) {
         Klick(0, f.QuelleZeile);
         Maus(1, 1);
-        ASSERT_EQ(ed.VerbStatus, verb::Gummiband);
+        ASSERT_EQ(ed.Verbindung.VerbStatus(), verb::Gummiband);
         Klick(f.C, f.R);
-        EXPECT_EQ(ed.VerbStatus, f.Status) << f.QuelleZeile << ": " << f.C << "," << f.R;
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), f.Status) << f.QuelleZeile << ": " << f.C << "," << f.R;
         // Whatever happened, Esc ends it with nothing entered.
-        BrichVerbindungAb(ed);
+        ed.Verbindung.BrichAb();
     }
     for (int c = 0; c < AnzahlSpalten; ++c) {
         for (int r = 0; r < AnzahlZeilen; ++r) {
@@ -287,9 +288,9 @@ TEST_F(VerbindungTest, ARefusedTargetIsCancelledAtTheNextMove)
     Belege();
     Klick(0, 0);
     Klick(3, 2); // the reset input
-    EXPECT_EQ(ed.VerbStatus, verb::Abbruch);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Abbruch);
     const TMausSchritt s = Maus(5, 5);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_EQ(s.Loeschen, (TBandLinie{35, 18, Mitte(3), Mitte(2)}));
     EXPECT_FALSE(s.Zeichnen);
     EXPECT_FALSE(s.NeuZeichnen);
@@ -297,7 +298,7 @@ TEST_F(VerbindungTest, ARefusedTargetIsCancelledAtTheNextMove)
     EXPECT_EQ(Zelle(3, 2).YE, 0);
     // The next click chooses a source again.
     Klick(0, 0);
-    EXPECT_EQ(ed.VerbStatus, verb::QuelleGewaehlt);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::QuelleGewaehlt);
 }
 
 TEST_F(VerbindungTest, AnInputWithAWireRefusesASecondUntilItIsFreed)
@@ -309,7 +310,7 @@ TEST_F(VerbindungTest, AnInputWithAWireRefusesASecondUntilItIsFreed)
     Verbinde(0, 0, 3, 0);
     Klick(0, 2);
     Klick(3, 0);
-    EXPECT_EQ(ed.VerbStatus, verb::Abbruch);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Abbruch);
     Maus(3, 0);
     EXPECT_EQ(Zelle(3, 0).XE, 1);
 
@@ -340,22 +341,22 @@ TEST_F(VerbindungTest, ClicksOnCellsWithoutOutputOrWithoutAFreeNetChooseNoSource
         {6, 0, verb::QuelleGewaehlt},
     };
     for (const TFall& f : faelle) {
-        ed.VerbStatus = verb::Leerlauf;
+        test::TZugriff::Verbindung(ed).VerbStatus = verb::Leerlauf;
         Klick(f.C, f.R);
-        EXPECT_EQ(ed.VerbStatus, f.Status) << f.C << "," << f.R;
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), f.Status) << f.C << "," << f.R;
     }
 
     // All 100 analog nets in use: an unconnected analog output does nothing, a digital one works.
     for (int w = 1; w <= 100; ++w) {
         Netz(true, w).Quelle = {14, 14};
     }
-    ed.VerbStatus = verb::Leerlauf;
+    test::TZugriff::Verbindung(ed).VerbStatus = verb::Leerlauf;
     Klick(0, 0);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     Klick(0, 2);
-    EXPECT_EQ(ed.VerbStatus, verb::QuelleGewaehlt);
-    EXPECT_FALSE(ed.VerbAnalog);
-    EXPECT_EQ(ed.VerbNetz, 1);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::QuelleGewaehlt);
+    EXPECT_FALSE(ed.Verbindung.Daten().VerbAnalog);
+    EXPECT_EQ(ed.Verbindung.Daten().VerbNetz, 1);
 }
 
 TEST_F(VerbindungTest, ADoubleClickOnHConnectsItsOutputToItsOwnInput)
@@ -363,9 +364,9 @@ TEST_F(VerbindungTest, ADoubleClickOnHConnectsItsOutputToItsOwnInput)
     Setze(5, 5, 'H');
     Belege();
     Maus(5, 5);
-    VerbindungKlick(ed);
-    VerbindungKlick(ed);
-    EXPECT_EQ(ed.VerbStatus, verb::ZielAngenommen);
+    ed.Verbindung.Klick();
+    ed.Verbindung.Klick();
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::ZielAngenommen);
     const TMausSchritt s = Maus(5, 5);
     // No band was drawn between the two clicks, so none is erased.
     EXPECT_FALSE(s.Loeschen);
@@ -383,15 +384,15 @@ TEST_F(VerbindungTest, EscBetweenTheTargetClickAndTheMoveDiscardsTheConnection)
     Klick(0, 0);
     Maus(1, 0);
     Klick(2, 0);
-    ASSERT_EQ(ed.VerbStatus, verb::ZielAngenommen);
-    EXPECT_EQ(BrichVerbindungAb(ed), (TBandLinie{35, 18, Mitte(2), Mitte(0)}));
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    ASSERT_EQ(ed.Verbindung.VerbStatus(), verb::ZielAngenommen);
+    EXPECT_EQ(ed.Verbindung.BrichAb(), (TBandLinie{35, 18, Mitte(2), Mitte(0)}));
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     const TMausSchritt s = Maus(2, 0);
     EXPECT_FALSE(s.Loeschen || s.Zeichnen || s.NeuZeichnen);
     EXPECT_FALSE(Netz(true, 1).InBenutzung());
     EXPECT_EQ(Zelle(2, 0).XE, 0);
     // Nothing to end: nothing to erase.
-    EXPECT_FALSE(BrichVerbindungAb(ed));
+    EXPECT_FALSE(ed.Verbindung.BrichAb());
 }
 
 TEST_F(VerbindungTest, OnlyABandOnThePictureIsErased)
@@ -401,15 +402,15 @@ TEST_F(VerbindungTest, OnlyABandOnThePictureIsErased)
     Setze(2, 0, 'A');
     // A double click: source and refused target without a move between them.
     Maus(5, 5);
-    VerbindungKlick(ed);
-    VerbindungKlick(ed);
-    ASSERT_EQ(ed.VerbStatus, verb::Abbruch);
+    ed.Verbindung.Klick();
+    ed.Verbindung.Klick();
+    ASSERT_EQ(ed.Verbindung.VerbStatus(), verb::Abbruch);
     EXPECT_FALSE(Maus(5, 5).Loeschen);
 
     // A redraw of the loop takes the band with it.
     Klick(0, 0);
     Maus(1, 1);
-    ed.BandSichtbar = false;
+    test::TZugriff::Verbindung(ed).BandSichtbar = false;
     const TMausSchritt s = Maus(1, 2);
     EXPECT_FALSE(s.Loeschen);
     EXPECT_EQ(s.Zeichnen, (TBandLinie{35, 18, Mitte(1), Mitte(2)}));
@@ -417,7 +418,7 @@ TEST_F(VerbindungTest, OnlyABandOnThePictureIsErased)
     // The connect tool's button ends a connection without erasing its band; the next band
     // erases it first.
     Klick(2, 0);
-    ed.VerbStatus = verb::Leerlauf;
+    test::TZugriff::Verbindung(ed).VerbStatus = verb::Leerlauf;
     Klick(0, 0);
     EXPECT_EQ(Maus(3, 3).Loeschen, (TBandLinie{35, 18, Mitte(2), Mitte(0)}));
 }
@@ -428,11 +429,11 @@ TEST_F(VerbindungTest, ATargetWithoutASourceIsNeverEntered)
     // switched to the connect tool): the wire number names no net.
     Setze(2, 0, 'Q');
     VerfolgeMaus(ed, Mitte(2), Mitte(0));
-    ed.VerbStatus = verb::Ziehen;
-    VerbindungKlick(ed);
-    ASSERT_EQ(ed.VerbStatus, verb::ZielAngenommen);
+    test::TZugriff::Verbindung(ed).VerbStatus = verb::Ziehen;
+    ed.Verbindung.Klick();
+    ASSERT_EQ(ed.Verbindung.VerbStatus(), verb::ZielAngenommen);
     const TMausSchritt s = Maus(2, 0);
-    EXPECT_EQ(ed.VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_FALSE(s.NeuZeichnen);
     EXPECT_EQ(Zelle(2, 0).YE, 0);
 }
@@ -440,9 +441,9 @@ TEST_F(VerbindungTest, ATargetWithoutASourceIsNeverEntered)
 TEST_F(VerbindungTest, StatesWithoutAMeaningDoNothing)
 {
     for (std::uint8_t status = 5; status <= 9; ++status) {
-        ed.VerbStatus = status;
+        test::TZugriff::Verbindung(ed).VerbStatus = status;
         const TMausSchritt s = Maus(status, 1);
-        EXPECT_EQ(ed.VerbStatus, status);
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), status);
         EXPECT_FALSE(s.Loeschen || s.Zeichnen || s.NeuZeichnen);
     }
 }

@@ -3,6 +3,7 @@
 #include "Editor.h"
 #include "Fehler.h"
 #include "TempOrdner.h"
+#include "Zugriff.h"
 
 #include <gtest/gtest.h>
 
@@ -55,12 +56,13 @@ TEST(Werkzeuge, ChoosingAToolResetsTheEditingStates)
     TTempOrdner ordner;
     TEditor ed(ordner.Pfad());
     for (const auto& fall : faelle) {
-        ed.VerbStatus = static_cast<std::uint8_t>(fall.verbVorher);
-        ed.BereichStatus = static_cast<std::uint8_t>(fall.bereichVorher);
+        test::TZugriff::Verbindung(ed).VerbStatus = static_cast<std::uint8_t>(fall.verbVorher);
+        test::TZugriff::BereichStatus(ed) = static_cast<std::uint8_t>(fall.bereichVorher);
         const TWerkzeugKnopf& knopf = *WerkzeugKnopf(fall.knopf);
         WaehleWerkzeug(ed, knopf);
-        EXPECT_EQ(ed.VerbStatus, fall.verbNachher) << fall.knopf << " " << fall.verbVorher;
-        EXPECT_EQ(ed.BereichStatus, fall.bereichNachher) << fall.knopf << " " << fall.bereichVorher;
+        EXPECT_EQ(ed.Verbindung.VerbStatus(), fall.verbNachher) << fall.knopf << " " << fall.verbVorher;
+        EXPECT_EQ(ed.Bereichswahl.BereichStatus(), fall.bereichNachher)
+            << fall.knopf << " " << fall.bereichVorher;
         EXPECT_EQ(ed.Werkzeug, knopf.Code);
     }
 }

@@ -1,6 +1,7 @@
 #include "Bildflaeche.h"
 #include "Hauptfenster.h"
 #include "Module.h"
+#include "Zugriff.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,7 +192,7 @@ TEST_F(Form1LoeschenTest, AnAreaIsChosenByTwoClicksAndDeletedAfterAQuestion)
 {
     Maus(8, 4);
     Klick('9');
-    EXPECT_EQ(Ed().BereichStatus, 1);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 1);
     EXPECT_TRUE(dialoge.Protokoll.empty());
     // The first corner is framed in blue hatching.
     EXPECT_EQ(form->Image1->Canvas.pixelColor(35 * 8, 35 * 4), QColor(Qt::black));
@@ -200,9 +201,9 @@ TEST_F(Form1LoeschenTest, AnAreaIsChosenByTwoClicksAndDeletedAfterAQuestion)
     Antworte({false});
     Klick('9');
     EXPECT_EQ(dialoge.Fragen(), QStringList{"Bereich löschen?"});
-    EXPECT_EQ(Ed().BereichStatus, 0);
-    EXPECT_EQ(Ed().BereichSpalte1, 3);
-    EXPECT_EQ(Ed().BereichZeile2, 4);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 0);
+    EXPECT_EQ(Ed().Bereichswahl.Bereich().BereichSpalte1, 3);
+    EXPECT_EQ(Ed().Bereichswahl.Bereich().BereichZeile2, 4);
     EXPECT_EQ(Zelle(4, 2).Typ, 'R');
     EXPECT_FALSE(Ed().Modified);
 
@@ -215,7 +216,7 @@ TEST_F(Form1LoeschenTest, AnAreaIsChosenByTwoClicksAndDeletedAfterAQuestion)
     EXPECT_EQ(Zelle(1, 2).Typ, 'E');
     EXPECT_EQ(Zelle(1, 2).XA, 0);
     EXPECT_TRUE(Ed().Modified);
-    EXPECT_EQ(Ed().BereichStatus, 0);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 0);
 }
 
 TEST_F(Form1LoeschenTest, ADoubleClickWithTheAreaToolDeletesTheModuleOfThatCell)
@@ -228,7 +229,7 @@ TEST_F(Form1LoeschenTest, ADoubleClickWithTheAreaToolDeletesTheModuleOfThatCell)
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, mitte);
     EXPECT_EQ(dialoge.Fragen(), QStringList{"Bereich löschen?"});
     EXPECT_TRUE(Zelle(8, 2).IstLeer());
-    EXPECT_EQ(Ed().BereichStatus, 0);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 0);
     EXPECT_EQ(Zelle(4, 2).Typ, 'R');
 }
 
@@ -236,15 +237,15 @@ TEST_F(Form1LoeschenTest, ChoosingAnotherToolDropsAStartedArea)
 {
     Maus(1, 1);
     Klick('9');
-    ASSERT_EQ(Ed().BereichStatus, 1);
+    ASSERT_EQ(Ed().Bereichswahl.BereichStatus(), 1);
     form->ToolButton[39]->click(); // the constants keep it
-    EXPECT_EQ(Ed().BereichStatus, 1);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 1);
     form->ToolButton[33]->click();
-    EXPECT_EQ(Ed().BereichStatus, 0);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 0);
     // Left over from an unfinished confirmation: the next click starts afresh.
-    Ed().BereichStatus = 2;
+    test::TZugriff::BereichStatus(Ed()) = 2;
     Klick('9');
-    EXPECT_EQ(Ed().BereichStatus, 0);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 0);
     EXPECT_TRUE(dialoge.Fragen().isEmpty());
 }
 

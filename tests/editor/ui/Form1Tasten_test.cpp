@@ -7,6 +7,7 @@
 #include "UpDown.h"
 #include "VirtuelleTaste.h"
 #include "WireNetze.h"
+#include "Zugriff.h"
 
 #include <QCursor>
 #include <QLineEdit>
@@ -125,7 +126,7 @@ TEST_F(Form1TastenTest, TheDigitsOfTheKeypadAreNotTools)
     EXPECT_EQ(Ed().Werkzeug, 'E');
     Taste(Qt::Key_9);
     EXPECT_EQ(Ed().Werkzeug, '9');
-    EXPECT_EQ(Ed().BereichStatus, 1);
+    EXPECT_EQ(Ed().Bereichswahl.BereichStatus(), 1);
 }
 
 TEST_F(Form1TastenTest, DigitsAreTheKeysOfTheDigitRowWhateverTheShiftStateAndLayout)
@@ -202,15 +203,15 @@ TEST_F(Form1TastenTest, F1ShowsTheHelpOfTheModuleUnderTheMouse)
 
 TEST_F(Form1TastenTest, EscCancelsAWireInProgress)
 {
-    Ed().BandX1 = 10;
-    Ed().BandY1 = 10;
-    Ed().BandX2 = 200;
-    Ed().BandY2 = 10;
+    test::TZugriff::Verbindung(Ed()).BandX1 = 10;
+    test::TZugriff::Verbindung(Ed()).BandY1 = 10;
+    test::TZugriff::Verbindung(Ed()).BandX2 = 200;
+    test::TZugriff::Verbindung(Ed()).BandY2 = 10;
     for (const std::uint8_t zustand : {2, 4, 10, 0}) {
-        Ed().VerbStatus = zustand;
+        test::TZugriff::Verbindung(Ed()).VerbStatus = zustand;
         form->Image1->Canvas.setPixelColor(100, 100, Qt::green);
         Taste(Qt::Key_Escape);
-        EXPECT_EQ(Ed().VerbStatus, 0) << int(zustand);
+        EXPECT_EQ(Ed().Verbindung.VerbStatus(), 0) << int(zustand);
         // The loop is redrawn in every case.
         EXPECT_EQ(form->Image1->Canvas.pixelColor(100, 100), QColor(Qt::white)) << int(zustand);
     }

@@ -63,12 +63,12 @@ TEST_F(Form1VerbindungTest, AWireFromAnEOutputToAnAInputDrawnWithTheMouse)
     Klicke(Mitte(1, 2));
     EXPECT_EQ(Ed().AktSpalte, 1);
     EXPECT_EQ(Ed().AktZeile, 2);
-    EXPECT_EQ(Ed().VerbStatus, verb::QuelleGewaehlt);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::QuelleGewaehlt);
 
     // The rubber band runs from the right edge of E, 18 pixels below its top, to the mouse.
     const QImage ohneBand = Bild().copy();
     Bewege({200, 88});
-    EXPECT_EQ(Ed().VerbStatus, verb::Gummiband);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::Gummiband);
     EXPECT_NE(Bild().pixelColor(150, 88), ohneBand.pixelColor(150, 88));
     Bewege({210, 150});
     // Moved on: the old band is gone, the new one drawn.
@@ -76,10 +76,10 @@ TEST_F(Form1VerbindungTest, AWireFromAnEOutputToAnAInputDrawnWithTheMouse)
     EXPECT_NE(Bild().pixelColor(70, 88), ohneBand.pixelColor(70, 88));
 
     Klicke(Mitte(5, 4));
-    EXPECT_EQ(Ed().VerbStatus, verb::ZielAngenommen);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::ZielAngenommen);
     EXPECT_EQ(Zelle(5, 4).XE, 0);
     Bewege(Mitte(6, 4));
-    EXPECT_EQ(Ed().VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::Leerlauf);
 
     // Both sides of the connection, and the wire routed on the grid and drawn.
     EXPECT_EQ(Netz(true, 1).Quelle, (TWirePunkt{1, 2}));
@@ -110,9 +110,9 @@ TEST_F(Form1VerbindungTest, EscBeforeTheMoveLeavesNoConnectionAndNoBand)
     Klicke(Mitte(1, 2));
     Bewege({200, 88});
     Klicke(Mitte(5, 4));
-    ASSERT_EQ(Ed().VerbStatus, verb::ZielAngenommen);
+    ASSERT_EQ(Ed().Verbindung.VerbStatus(), verb::ZielAngenommen);
     form->VerbindungAbbrechen();
-    EXPECT_EQ(Ed().VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::Leerlauf);
     EXPECT_EQ(Bild(), vorher);
     Bewege(Mitte(6, 4));
     EXPECT_FALSE(Netz(true, 1).InBenutzung());
@@ -129,13 +129,13 @@ TEST_F(Form1VerbindungTest, TheMoveToolDragsAModuleWithItsWire)
     form->ToolButton[26]->click();
     QTest::mousePress(form->Image1, Qt::LeftButton, Qt::NoModifier, Mitte(5, 4));
     Bewege(Mitte(5, 4) + QPoint(1, 0), Qt::LeftButton);
-    EXPECT_EQ(Ed().VerbStatus, verb::Ziehen);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::Ziehen);
     Bewege(Mitte(8, 9), Qt::LeftButton);
     // Outside the grid while the button is held: the module stays.
     Bewege({600, 100}, Qt::LeftButton);
     QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::NoModifier, Mitte(8, 9));
     Bewege(Mitte(8, 9));
-    EXPECT_EQ(Ed().VerbStatus, verb::Leerlauf);
+    EXPECT_EQ(Ed().Verbindung.VerbStatus(), verb::Leerlauf);
 
     EXPECT_TRUE(Zelle(5, 4).IstLeer());
     EXPECT_EQ(Zelle(8, 9).Typ, 'A');

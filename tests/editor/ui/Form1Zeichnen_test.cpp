@@ -7,6 +7,7 @@
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
+#include "Zugriff.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -220,11 +221,11 @@ TEST_F(Form1ZeichnenTest, EveryCellOfAModuleWithAnErrorGetsARedFrame)
 
 TEST_F(Form1ZeichnenTest, MarkedCellAndMarkedArea)
 {
-    editor->BereichStatus = 1;
-    editor->BereichSpalte1 = 5;
-    editor->BereichZeile1 = 5;
-    editor->BereichSpalte2 = 9;
-    editor->BereichZeile2 = 9;
+    test::TZugriff::BereichStatus(*editor) = 1;
+    test::TZugriff::Bereich(*editor).BereichSpalte1 = 5;
+    test::TZugriff::Bereich(*editor).BereichZeile1 = 5;
+    test::TZugriff::Bereich(*editor).BereichSpalte2 = 9;
+    test::TZugriff::Bereich(*editor).BereichZeile2 = 9;
     form->ZeichneAlles();
     // One cell: outlined in black, hatched in blue, white between the lines.
     EXPECT_TRUE(Umrandet(175, 175, 35, 35, Schwarz));
@@ -234,11 +235,11 @@ TEST_F(Form1ZeichnenTest, MarkedCellAndMarkedArea)
 
     // The area from (2, 3) to (4, 6) once both corners are chosen. A module in a later cell of
     // the area is drawn over the hatch, one in the area's first cell under it.
-    editor->BereichStatus = 2;
-    editor->BereichSpalte1 = 2;
-    editor->BereichZeile1 = 3;
-    editor->BereichSpalte2 = 4;
-    editor->BereichZeile2 = 6;
+    test::TZugriff::BereichStatus(*editor) = 2;
+    test::TZugriff::Bereich(*editor).BereichSpalte1 = 2;
+    test::TZugriff::Bereich(*editor).BereichZeile1 = 3;
+    test::TZugriff::Bereich(*editor).BereichSpalte2 = 4;
+    test::TZugriff::Bereich(*editor).BereichZeile2 = 6;
     Setze(3, 4, 'S');
     Setze(2, 3, 'S');
     Zeichne();
@@ -249,7 +250,7 @@ TEST_F(Form1ZeichnenTest, MarkedCellAndMarkedArea)
     EXPECT_EQ(Ausschnitt(105, 140, sBild), sBild);
     EXPECT_NE(Ausschnitt(70, 105, sBild), sBild);
 
-    editor->BereichStatus = 0;
+    test::TZugriff::BereichStatus(*editor) = 0;
     form->ZeichneAlles();
     EXPECT_EQ(Zaehle({0, 0, 525, 525}, Blau), 0);
 }

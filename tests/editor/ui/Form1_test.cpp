@@ -10,6 +10,7 @@
 #include "TempOrdner.h"
 #include "UpDown.h"
 #include "Version.h"
+#include "Zugriff.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -448,11 +449,11 @@ TEST_F(Form1Test, MissingHelpFileKeepsTheMarks)
     EXPECT_EQ(f.MarkierterKnopf(), 2);
 
     // The connect button loads its help first: a failure leaves the connection state alone.
-    editor->VerbStatus = 1;
+    test::TZugriff::Verbindung(*editor).VerbStatus = 1;
     f.ToolButton[24]->click();
     EXPECT_EQ(dialoge.Fehlermeldungen().size(), 2);
     EXPECT_EQ(editor->Werkzeug, '0');
-    EXPECT_EQ(editor->VerbStatus, 1);
+    EXPECT_EQ(editor->Verbindung.VerbStatus(), 1);
     EXPECT_EQ(f.MarkierterKnopf(), 2);
 }
 
