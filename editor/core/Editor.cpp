@@ -281,4 +281,53 @@ void OrdnerListe(int tiefe, const std::string& ordner, std::vector<std::string>&
     }
 }
 
+TTabellenStatus ErzeugeModulTabelle(TEditor& ed)
+{
+    return ed.Generator.Erzeuge(ed.QVR, ed.Schaltprogramm, ed.Datenspeicher);
+}
+
+void BuildChecksum(TEditor& ed)
+{
+    ErzeugeModulTabelle(ed);
+}
+
+bool DoppelAusgaengePruefen(TEditor& ed)
+{
+    return DoppelAusgaengePruefen(ed.QVR);
+}
+
+std::string TabellenFehlerText(const TEditor& ed)
+{
+    return TabellenFehlerText(ed.Generator, ed.Datenspeicher);
+}
+
+void SpeichereModulTabelle(TEditor& ed, const std::string& datei)
+{
+    ed.ProjektDir = OrdnerVon(datei);
+    ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
+    SchreibeModulTabelle(ed.Generator, datei);
+}
+
+std::vector<std::string> FehlerZeilen(const TEditor& ed)
+{
+    std::vector<std::string> zeilen;
+    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+            for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+                const std::int16_t code = ed.QVR.Zellen(kreis, spalte, zeile).Fehler;
+                if (code >= 0) {
+                    continue;
+                }
+                std::string text = "Regelkreis: " + IntToStr(kreis) + " Zeile: " + IntToStr(zeile + 1) +
+                                   " Spalte: " + IntToStr(spalte + 1) + "  " + ed.FehlerText(code);
+                if (text.size() > FehlerZeileLaenge) {
+                    text.resize(FehlerZeileLaenge);
+                }
+                zeilen.push_back(std::move(text));
+            }
+        }
+    }
+    return zeilen;
+}
+
 } // namespace qvr

@@ -165,6 +165,27 @@ public:
 // that begin with "."; with a depth above 1 it also descends into each of them.
 void OrdnerListe(int tiefe, const std::string& ordner, std::vector<std::string>& liste);
 
+// "Tabelle erzeugen" and its relatives on the editor's project, through the editor's generator
+// (Tabellengenerator.h) with its time program and its state memory limit.
+//
+// Generates the table with its checksum and writes the pins and `Speicher` fields into the
+// project; returns the status, also kept in the generator.
+TTabellenStatus ErzeugeModulTabelle(TEditor& ed);
+// Regenerates the table in memory for its checksum and its side effect on the pin fields.
+void BuildChecksum(TEditor& ed);
+// DoppelAusgaengePruefen of the project: true when no output channel is driven twice.
+bool DoppelAusgaengePruefen(TEditor& ed);
+// Why the last generated table is not saved; empty when it may be or when there is none.
+std::string TabellenFehlerText(const TEditor& ed);
+// Saves the last generated table as `datei`: its folder becomes the project folder, written at
+// once to the settings, then the table file and its side file are written. Callers save only a
+// table that is Speicherbar. File errors throw the error kinds of Fehler.h.
+void SpeichereModulTabelle(TEditor& ed, const std::string& datei);
+// One line per cell with a negative error code, loops 1..200, in each loop row by row and
+// within a row column by column: "Regelkreis: %d Zeile: %d Spalte: %d  %s" with row and column
+// counted from 1 and the code's error text, cut to FehlerZeileLaenge characters (code page 1252).
+std::vector<std::string> FehlerZeilen(const TEditor& ed);
+
 // The file names of the data files beside the editor.
 inline constexpr const char* FehlertexteDatei = "Fehlertexte.txt";
 inline constexpr const char* IniDatei = "QVR.INI";

@@ -2,7 +2,6 @@
 
 #include "Datei.h"
 #include "Dateien.h"
-#include "Editor.h"
 #include "ModulInfo.h"
 #include "Module.h"
 #include "Prozessabbild.h"
@@ -54,7 +53,10 @@ void SetzePins(TQVR& qvr, int kreis, int spalte, int zeile, const TModulInfo& in
 class TLauf
 {
 public:
-    explicit TLauf(TEditor& ed) : ed_(ed), gen_(ed.Generator), schreiber_(gen_.Puffer()) {}
+    TLauf(TTabellengenerator& gen, TQVR& qvr, const TSchaltprogramm& programm, std::int32_t datenspeicher)
+        : gen_(gen), qvr_(qvr), programm_(programm), datenspeicher_(datenspeicher), schreiber_(gen.Puffer())
+    {
+    }
 
     void Erzeuge()
     {
@@ -64,9 +66,9 @@ public:
         gen_.KreisGeschrieben = false;
         gen_.FehlerModul = {0, 0, 0};
 
-        schreiber_.SchreibeKopf(ed_.Schaltprogramm);
+        schreiber_.SchreibeKopf(programm_);
         for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-            if (!ed_.QVR.KreisLeer(kreis)) {
+            if (!qvr_.KreisLeer(kreis)) {
                 Kreis(kreis);
             }
         }
@@ -76,11 +78,11 @@ public:
 private:
     void Kreis(int kreis)
     {
-        schreiber_.BeginneBlock(kreis, ed_.QVR.Abtastzeit(kreis));
+        schreiber_.BeginneBlock(kreis, qvr_.Abtastzeit(kreis));
         gen_.KreisGeschrieben = true;
         for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
             for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                const TCell& zelle = ed_.QVR.Zellen(kreis, spalte, zeile);
+                const TCell& zelle = qvr_.Zellen(kreis, spalte, zeile);
                 if (zelle.IstKopf() && IstModulBuchstabe(zelle.Typ)) {
                     Modul(kreis, spalte, zeile, *ModulInfo(zelle.Typ));
                 }
@@ -91,11 +93,11 @@ private:
 
     void Modul(int kreis, int spalte, int zeile, const TModulInfo& info)
     {
-        TCell& zelle = ed_.QVR.Zellen(kreis, spalte, zeile);
+        TCell& zelle = qvr_.Zellen(kreis, spalte, zeile);
         if (info.NurMitAusgang && zelle.YA <= 0) {
             return;
         }
-        SetzePins(ed_.QVR, kreis, spalte, zeile, info);
+        SetzePins(qvr_, kreis, spalte, zeile, info);
         if (info.Zustandsbehaftet()) {
             Zustand(kreis, spalte, zeile, info);
         }
@@ -107,7 +109,7 @@ private:
     void Zustand(int kreis, int spalte, int zeile, const TModulInfo& info)
     {
         const std::int32_t speicher = gen_.Zustandssumme;
-        SchreibeLE(ed_.QVR.Zellen(kreis, spalte, zeile).Param + info.SpeicherOffset, speicher);
+        SchreibeLE(qvr_.Zellen(kreis, spalte, zeile).Param + info.SpeicherOffset, speicher);
         gen_.Zustandssumme += info.Zustand;
         // `Speicher` counts bytes but the runtime takes it as an index of Int32 units, so the
         // blocks end far behind the byte total; the first that leaves the area is remembered.
@@ -115,7 +117,7 @@ private:
         if (!ausserhalb_ && speicher + info.ZustandEinheiten() > DatenspeicherEinheiten) {
             ausserhalb_ = ort;
         }
-        if (!zuGross_ && gen_.Zustandssumme > ed_.Datenspeicher) {
+        if (!zuGross_ && gen_.Zustandssumme > datenspeicher_) {
             zuGross_ = ort;
         }
     }
@@ -144,8 +146,10 @@ private:
         }
     }
 
-    TEditor& ed_;
     TTabellengenerator& gen_;
+    TQVR& qvr_;
+    const TSchaltprogramm& programm_;
+    const std::int32_t datenspeicher_;
     TTabellenSchreiber schreiber_;
     // The first module whose state block ends outside the runtime's area, and the first that
     // takes the state total above Datenspeicher.
@@ -178,6 +182,13 @@ std::string Ort(const TZellOrt& ort)
 
 TTabellengenerator::TTabellengenerator() : puffer_(std::make_unique<std::uint8_t[]>(TabellenGroesse)) {}
 
+TTabellenStatus TTabellengenerator::Erzeuge(TQVR& qvr, const TSchaltprogramm& programm,
+                                            std::int32_t datenspeicher)
+{
+    TLauf(*this, qvr, programm, datenspeicher).Erzeuge();
+    return Status;
+}
+
 std::span<const std::uint8_t> TTabellengenerator::Tabelle() const
 {
     if (Status == TTabellenStatus::ZuGross || !KreisGeschrieben) {
@@ -186,7 +197,7 @@ std::span<const std::uint8_t> TTabellengenerator::Tabelle() const
     return {puffer_.get(), Offset};
 }
 
-bool DoppelAusgaengePruefen(TEditor& ed)
+bool DoppelAusgaengePruefen(TQVR& qvr)
 {
     bool ergebnis = true;
     std::array<bool, AnzahlSignale + 1> analog{};
@@ -194,7 +205,7 @@ bool DoppelAusgaengePruefen(TEditor& ed)
     for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
         for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
             for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
+                TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
                 if (zelle.Typ == TAModul::Typ && zelle.XE > 0) {
                     ergebnis = PruefeKanal(analog, LiesModul<TAModul>(zelle.Param).Nummer, zelle) && ergebnis;
                 } else if (zelle.Typ == TQModul::Typ && zelle.YE > 0) {
@@ -207,25 +218,13 @@ bool DoppelAusgaengePruefen(TEditor& ed)
     return ergebnis;
 }
 
-TTabellenStatus ErzeugeModulTabelle(TEditor& ed)
-{
-    TLauf(ed).Erzeuge();
-    return ed.Generator.Status;
-}
-
-void BuildChecksum(TEditor& ed)
-{
-    ErzeugeModulTabelle(ed);
-}
-
 bool Speicherbar(const TTabellengenerator& generator)
 {
     return generator.Status == TTabellenStatus::Ok;
 }
 
-std::string TabellenFehlerText(const TEditor& ed)
+std::string TabellenFehlerText(const TTabellengenerator& gen, std::int32_t datenspeicher)
 {
-    const TTabellengenerator& gen = ed.Generator;
     switch (gen.Status) {
     case TTabellenStatus::Ok:
     case TTabellenStatus::KeinKreis:
@@ -235,8 +234,8 @@ std::string TabellenFehlerText(const TEditor& ed)
                " Bytes und wird nicht gespeichert.";
     case TTabellenStatus::ZustandZuGross:
         return "Die Module brauchen " + IntToStr(gen.Zustandssumme) +
-               " Bytes Zustandsspeicher, der Datenspeicher erlaubt " + IntToStr(ed.Datenspeicher) +
-               " Bytes (" + Ort(gen.FehlerModul) + "). Die Modultabelle wird nicht gespeichert.";
+               " Bytes Zustandsspeicher, der Datenspeicher erlaubt " + IntToStr(datenspeicher) + " Bytes (" +
+               Ort(gen.FehlerModul) + "). Die Modultabelle wird nicht gespeichert.";
     case TTabellenStatus::ZustandAusserhalb:
         return "Der Zustandsspeicher der Module reicht über den Datenspeicher der Laufzeit hinaus (" +
                Ort(gen.FehlerModul) + "). Die Modultabelle wird nicht gespeichert.";
@@ -250,35 +249,6 @@ void SchreibeModulTabelle(const TTabellengenerator& generator, const std::string
     SchreibeDatei(datei, tabelle.data(), tabelle.size());
     const std::vector<std::uint8_t> nullen(SeitendateiGroesse, 0);
     SchreibeDatei(Seitendatei(datei, ".des"), nullen.data(), nullen.size());
-}
-
-void SpeichereModulTabelle(TEditor& ed, const std::string& datei)
-{
-    ed.ProjektDir = OrdnerVon(datei);
-    ed.Ini.WriteString("VERZEICHNISSE", "Projekt", ed.ProjektDir);
-    SchreibeModulTabelle(ed.Generator, datei);
-}
-
-std::vector<std::string> FehlerZeilen(const TEditor& ed)
-{
-    std::vector<std::string> zeilen;
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-            for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-                const std::int16_t code = ed.QVR.Zellen(kreis, spalte, zeile).Fehler;
-                if (code >= 0) {
-                    continue;
-                }
-                std::string text = "Regelkreis: " + IntToStr(kreis) + " Zeile: " + IntToStr(zeile + 1) +
-                                   " Spalte: " + IntToStr(spalte + 1) + "  " + ed.FehlerText(code);
-                if (text.size() > FehlerZeileLaenge) {
-                    text.resize(FehlerZeileLaenge);
-                }
-                zeilen.push_back(std::move(text));
-            }
-        }
-    }
-    return zeilen;
 }
 
 } // namespace qvr

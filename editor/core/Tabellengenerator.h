@@ -11,9 +11,14 @@
 // table would not fit the buffer yields no table and no checksum, and one whose state blocks
 // would not fit the runtime's state area yields a table that is not to be saved. The project's
 // pins and `Speicher` fields are written either way, so printing shows current wire numbers.
+//
+// The generator knows the project record, the time program and the state memory limit, not the
+// editor; the editor's operations on its own generator (ErzeugeModulTabelle, BuildChecksum, ...)
+// are declared in Editor.h.
 #pragma once
 
 #include "Modultabelle.h"
+#include "Projekt.h"
 #include "Zelltexte.h"
 
 #include <cstddef>
@@ -24,8 +29,6 @@
 #include <vector>
 
 namespace qvr {
-
-class TEditor;
 
 // What the last generation produced.
 enum class TTabellenStatus
@@ -43,6 +46,11 @@ class TTabellengenerator
 {
 public:
     TTabellengenerator();
+
+    // Generates the table of the project with the time program at its head, with its checksum,
+    // and writes the pins and `Speicher` fields into the project. `datenspeicher`: the bytes of
+    // state the settings allow. Returns the status, also kept here.
+    TTabellenStatus Erzeuge(TQVR& qvr, const TSchaltprogramm& programm, std::int32_t datenspeicher);
 
     // The table of the last generation, head included; empty unless it was whole (Ok, or one of
     // the two state faults, whose table is complete but must not run).
@@ -71,41 +79,26 @@ private:
 // it in the order loop, column, row already drives, with -10 in its cell's `Fehler`. Modules
 // whose input is not connected do not count. True when no channel is driven twice. Codes are
 // only ever set here, never cleared.
-bool DoppelAusgaengePruefen(TEditor& ed);
+bool DoppelAusgaengePruefen(TQVR& qvr);
 
 // The error code of an output channel driven twice.
 inline constexpr std::int16_t FehlerDoppelterAusgang = -10;
-
-// Generates the table of the project in the editor's generator, with its checksum, and writes
-// the pins and `Speicher` fields into the project. Returns the status, also kept in the
-// generator.
-TTabellenStatus ErzeugeModulTabelle(TEditor& ed);
-
-// Regenerates the table in memory for its checksum and its side effect on the pin fields.
-void BuildChecksum(TEditor& ed);
 
 // True when the last generation's table may be saved.
 bool Speicherbar(const TTabellengenerator& generator);
 
 // The German text that tells the user why the last table is not saved; empty when it may be
-// saved or when there is nothing to save.
-std::string TabellenFehlerText(const TEditor& ed);
+// saved or when there is nothing to save. `datenspeicher` as the generation had it.
+std::string TabellenFehlerText(const TTabellengenerator& generator, std::int32_t datenspeicher);
 
-// Saves the last generated table as `datei`: its folder becomes the project folder, written at
-// once to the settings, then the table file is written and after it the side file with the
-// extension ".des". Callers save only a table that is Speicherbar. File errors throw the error
-// kinds of Fehler.h.
-void SpeichereModulTabelle(TEditor& ed, const std::string& datei);
-// Only the two files, the table first: for a tool that builds a table outside the editor.
+// Writes the last generated table as `datei`, then the side file with the extension ".des".
+// Callers write only a table that is Speicherbar. File errors throw the error kinds of Fehler.h.
 void SchreibeModulTabelle(const TTabellengenerator& generator, const std::string& datei);
 
 // The side file beside every table: this many zero bytes.
 inline constexpr std::size_t SeitendateiGroesse = 262144;
 
-// One line per cell with a negative error code, loops 1..200, in each loop row by row and
-// within a row column by column: "Regelkreis: %d Zeile: %d Spalte: %d  %s" with row and column
-// counted from 1 and the code's error text, cut to 81 characters (code page 1252).
-std::vector<std::string> FehlerZeilen(const TEditor& ed);
+// The lines of the results window are cut to this many characters (FehlerZeilen, Editor.h).
 inline constexpr std::size_t FehlerZeileLaenge = 81;
 
 } // namespace qvr
