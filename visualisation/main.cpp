@@ -1,6 +1,11 @@
 // Quvera_PANO: shows live values of the process image over a plant picture.
+#include "Dateien.h"
+#include "Dialoge.h"
 #include "Form1.h"
+#include "Prozessabbild.h"
+#include "Schaltkanal.h"
 #include "Uebersetzung.h"
+#include "UnitSP.h"
 
 #include <QApplication>
 
@@ -9,7 +14,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_PANO");
     qvr::LadeQtUebersetzung(app);
-    qvr::pano::TForm1 form1;
+
+    qvr::TQtDialoge dialoge;
+    qvr::pano::TForm1 form1(dialoge, {qvr::ProgDir(), qvr::ProzessabbildNameAusUmgebung()});
+    if (!form1.Gestartet()) {
+        return 1;
+    }
+    qvr::TFormSP formSP(&form1);
+    qvr::prozess::TForm_S formS(dialoge, formSP, &form1);
+    form1.SetzeZeitprogramm(formS);
     form1.show();
     return QApplication::exec();
 }

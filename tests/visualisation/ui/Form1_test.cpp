@@ -1,0 +1,388 @@
+// The visualisation's window offscreen, over a process image of its own: start-up, what one
+// redraw paints on the pixels of the picture, and what the operator's controls write.
+#include "Form1.h"
+
+#include "Schaltkanal.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+#include "UnitSP.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace qvr;
+using namespace qvr::pano;
+
+namespace {
+
+const QColor Weiss(255, 255, 255);
+const QColor Rot(255, 0, 0);
+const QColor Gruen(0, 128, 0);
+const QColor Blau(0, 0, 255);
+const QColor Oliv(128, 128, 0);
+
+std::string Element(int i, const std::string& schluessel)
+{
+    return "[Element" + std::to_string(i) + "]\r\n" + schluessel;
+}
+
+class PanoFenster : public ::testing::Test
+{
+protected:
+    PanoFenster()
+    {
+        static std::atomic<int> zaehler{0};
+        orte.ProgrammOrdner = ordner.Pfad();
+        orte.AbbildName = "/qvr_test_pano_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
+        ::shm_unlink(orte.AbbildName.c_str());
+        QImage weiss(400, 400, QImage::Format_RGB32);
+        weiss.fill(Weiss);
+        weiss.save(QString::fromStdString(ordner / "Anlage.bmp"), "BMP");
+    }
+    ~PanoFenster() override
+    {
+        formS.reset();
+        form.reset();
+        ::shm_unlink(orte.AbbildName.c_str());
+    }
+
+    // Starts the window on the white picture with these elements; `vorher` sets values first.
+    void Starte(const std::string& elemente, const std::function<void(TProzessabbild&)>& vorher = {})
+    {
+        ordner.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=Anlage.bmp\r\n" + elemente);
+        StarteOhneBild(vorher);
+    }
+    void StarteOhneBild(const std::function<void(TProzessabbild&)>& vorher = {})
+    {
+        if (vorher) {
+            // The window finds what another holder wrote before it started.
+            auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(orte.AbbildName);
+            ASSERT_TRUE(sicht);
+            vorher(sicht->Abbild());
+            halter = std::move(sicht);
+        }
+        form = std::make_unique<TForm1>(dialoge, orte);
+        ASSERT_TRUE(form->Gestartet());
+        formS = std::make_unique<prozess::TForm_S>(dialoge, formSP);
+        form->SetzeZeitprogramm(*formS);
+    }
+    TProzessabbild& Abbild() { return *form->Prozessabbild(); }
+    QColor Pixel(int x, int y) const { return form->Pano->Leinwand().pixelColor(x, y); }
+    // Pixels of `farbe` in the rectangle from (x1, y1) up to but not including (x2, y2).
+    int Zaehle(const QColor& farbe, int x1, int y1, int x2, int y2) const
+    {
+        int n = 0;
+        for (int x = x1; x < x2; ++x) {
+            for (int y = y1; y < y2; ++y) {
+                n += Pixel(x, y) == farbe ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    // Every pixel of the rectangle has the colour, and the frame of one pixel around it has not.
+    void PruefeRechteck(const QColor& farbe, int x1, int y1, int x2, int y2) const
+    {
+        EXPECT_EQ(Zaehle(farbe, x1, y1, x2, y2), (x2 - x1) * (y2 - y1))
+            << x1 << "," << y1 << " " << x2 << "," << y2;
+        EXPECT_EQ(Zaehle(farbe, x1 - 1, y1 - 1, x2 + 1, y2 + 1), (x2 - x1) * (y2 - y1)) << "outside";
+    }
+
+    TTempOrdner ordner;
+    TPanoOrte orte;
+    TSkriptDialoge dialoge;
+    std::unique_ptr<TProzessabbildSicht> halter;
+    std::unique_ptr<TForm1> form;
+    TFormSP formSP;
+    std::unique_ptr<prozess::TForm_S> formS;
+};
+
+TEST_F(PanoFenster, BarsCoverTheirCornersOnThePicture)
+{
+    Starte(Element(1, "Objekt=B\r\nXPos=100\r\nYPos=300\r\nFarbe=3\r\nEvent=*\r\nVariable=E\r\nNummer=5\r\n"
+                      "Param1=10\r\nParam2=110\r\nParam3=20\r\n") +
+               Element(2,
+                       "Objekt=b\r\nXPos=100\r\nYPos=300\r\nFarbe=5\r\nEvent=*\r\nVariable=E\r\nNummer=5\r\n"
+                       "Param1=10\r\nParam2=110\r\nParam3=20\r\n"),
+           [](TProzessabbild& pa) { pa.E[5] = 50.0; });
+    // The vertical bar from (100, 300) up to (120, 240), the horizontal one to (160, 320).
+    PruefeRechteck(Rot, 100, 240, 120, 300);
+    PruefeRechteck(Blau, 100, 300, 160, 320);
+
+    Abbild().E[5] = 150.0;
+    form->Timer1Timer();
+    PruefeRechteck(Rot, 100, 140, 120, 300);
+    PruefeRechteck(Blau, 100, 300, 260, 320);
+    EXPECT_EQ(Zaehle(Rot, 100, 240, 120, 300), 20 * 60)
+        << "the new bar is drawn over the background, not the old bar";
+}
+
+TEST_F(PanoFenster, EllipsePolygonAndColoursOnThePicture)
+{
+    Starte(
+        Element(1, "Objekt=p\r\nXPos=100\r\nYPos=100\r\nFarbe=4\r\nEvent=*\r\nParam1=10\r\nParam2=0\r\n"
+                   "Param3=0\r\nParam4=10\r\nParam5=-10\r\nParam6=0\r\n") +
+        Element(2, "Objekt=E\r\nXPos=200\r\nYPos=200\r\nFarbe=25\r\nEvent=*\r\nParam1=40\r\nParam2=20\r\n") +
+        Element(3, "Objekt=e\r\nXPos=300\r\nYPos=300\r\nFarbe=-3\r\nEvent=*\r\nParam1=40\r\nParam2=40\r\n"));
+    // The polygon's vertices (100, 100), (110, 100), (110, 110), (100, 110) and its inside.
+    for (const QPoint ecke : {QPoint(100, 100), QPoint(110, 100), QPoint(110, 110), QPoint(100, 110)}) {
+        EXPECT_EQ(Pixel(ecke.x(), ecke.y()), Gruen) << ecke.x() << "," << ecke.y();
+    }
+    PruefeRechteck(Gruen, 100, 100, 111, 111);
+
+    // Colour 25 is olive; the ellipse fills the middle of its rectangle and leaves its corners.
+    EXPECT_EQ(Pixel(220, 210), Oliv);
+    EXPECT_EQ(Pixel(201, 210), Oliv);
+    EXPECT_EQ(Pixel(220, 201), Oliv);
+    EXPECT_EQ(Pixel(200, 200), Weiss);
+    EXPECT_EQ(Pixel(239, 219), Weiss);
+    EXPECT_EQ(Zaehle(Oliv, 190, 190, 250, 230), Zaehle(Oliv, 200, 200, 240, 220)) << "inside its rectangle";
+    EXPECT_GT(Zaehle(Oliv, 200, 200, 240, 220), 40 * 20 * 3 / 4);
+
+    // Colour -3 is colour 0, "none": nothing is painted.
+    EXPECT_EQ(Zaehle(Weiss, 290, 290, 350, 350), 60 * 60);
+}
+
+TEST_F(PanoFenster, LaterElementsPaintOverEarlierOnes)
+{
+    Starte(Element(1, "Objekt=b\r\nXPos=10\r\nYPos=10\r\nFarbe=3\r\nEvent=*\r\nParam1=50\r\nParam2="
+                      "50\r\nParam3=50\r\n") +
+           Element(2, "Objekt=b\r\nXPos=30\r\nYPos=30\r\nFarbe=5\r\nEvent=*\r\nParam1=50\r\nParam2="
+                      "50\r\nParam3=50\r\n"));
+    EXPECT_EQ(Pixel(20, 20), Rot);
+    EXPECT_EQ(Pixel(40, 40), Blau);
+    EXPECT_EQ(Pixel(59, 59), Blau);
+}
+
+TEST_F(PanoFenster, VisibilityHidesFiguresAndControls)
+{
+    Starte(
+        Element(
+            1, "Objekt=b\r\nXPos=10\r\nYPos=10\r\nFarbe=3\r\nEventVar=H\r\nVarnum=1\r\nEvent=<\r\nWert=20\r\n"
+               "Param1=50\r\nParam2=50\r\nParam3=50\r\n") +
+            Element(2, "Objekt=S\r\nXPos=100\r\nYPos=10\r\nEventVar=H\r\nVarnum=1\r\nEvent=>\r\nWert=20\r\n"
+                       "Text=Hand\r\nParam1=60\r\nParam2=24\r\n") +
+            Element(3, "Objekt=I\r\nXPos=100\r\nYPos=50\r\nEventVar=H\r\nVarnum=1\r\nEvent=#\r\nWert=20\r\n"
+                       "Variable=F\r\nParam1=60\r\nParam2=24\r\n"),
+        [](TProzessabbild& pa) { pa.H[1] = 19.0; });
+    form->show();
+    EXPECT_EQ(Pixel(20, 20), Rot);
+    EXPECT_TRUE(form->Knoepfe[1]->isHidden());
+    EXPECT_FALSE(form->Knoepfe[1]->isEnabled());
+    EXPECT_TRUE(form->Eingaben[1]->isVisible());
+    EXPECT_TRUE(form->Eingaben[1]->isEnabled());
+
+    Abbild().H[1] = 21.0;
+    form->Timer1Timer();
+    EXPECT_EQ(Pixel(20, 20), Weiss);
+    EXPECT_TRUE(form->Knoepfe[1]->isVisible());
+    EXPECT_TRUE(form->Knoepfe[1]->isEnabled());
+
+    Abbild().H[1] = 20.0;
+    form->Timer1Timer();
+    EXPECT_TRUE(form->Knoepfe[1]->isHidden());
+    EXPECT_TRUE(form->Eingaben[1]->isHidden());
+    EXPECT_FALSE(form->Eingaben[1]->isEnabled());
+}
+
+// The pixels of a number element showing `wert` and of a text element with `text`, alike.
+TEST_F(PanoFenster, NumberShowsItsDigitsWithTheSystemsDecimalSeparator)
+{
+    const auto bild = [this](const std::string& element, double wert) {
+        Starte(Element(1, element), [wert](TProzessabbild& pa) { pa.V[7] = wert; });
+        QImage leinwand = form->Pano->Leinwand();
+        form.reset();
+        halter.reset();
+        return leinwand;
+    };
+    const std::string zahl = "Objekt=V\r\nXPos=20\r\nYPos=30\r\nEvent=*\r\nVariable=V\r\nNummer=7\r\n"
+                             "Param1=24\r\nParam2=6\r\nParam3=1\r\n";
+    const auto text = [](const char* t) {
+        return std::string("Objekt=T\r\nXPos=20\r\nYPos=30\r\nEvent=*\r\nParam1=24\r\nText=") + t + "\r\n";
+    };
+    const QImage gezeigt = bild(zahl, 12.345);
+    EXPECT_EQ(gezeigt, bild(text("12.3"), 0.0));
+    EXPECT_NE(gezeigt, bild(text("12.35"), 0.0));
+    // Black ink only inside the line from (20, 30), 24 pixels high.
+    int innen = 0;
+    int aussen = 0;
+    for (int x = 0; x < gezeigt.width(); ++x) {
+        for (int y = 0; y < gezeigt.height(); ++y) {
+            const bool tinte = gezeigt.pixelColor(x, y).lightness() < 128;
+            (x >= 20 && y >= 30 && y < 54 ? innen : aussen) += tinte ? 1 : 0;
+        }
+    }
+    EXPECT_GT(innen, 30);
+    EXPECT_EQ(aussen, 0);
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QImage komma = bild(zahl, 12.345);
+    const QImage kommaText = bild(text("12,3"), 0.0);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(komma, kommaText);
+}
+
+TEST_F(PanoFenster, ButtonsToggleTheirMarkersAndFollowThemOnTheRedraw)
+{
+    const std::string knopf = "Objekt=S\r\nYPos=10\r\nEvent=*\r\nVariable=M\r\nParam1=60\r\nParam2=24\r\n";
+    Starte(Element(1, knopf + "XPos=10\r\nNummer=5\r\nText=Hand\r\n") +
+           Element(2, knopf + "XPos=80\r\nNummer=6\r\n"));
+    form->show();
+    QPushButton* m5 = form->Knoepfe[1];
+    QPushButton* m6 = form->Knoepfe[2];
+    EXPECT_EQ(m5->text(), "Hand");
+    EXPECT_EQ(m5->geometry(), QRect(10, 10, 60, 24));
+    EXPECT_EQ(m6->accessibleName(), "M6");
+
+    QTest::mouseClick(m5, Qt::LeftButton);
+    EXPECT_EQ(Abbild().M[5], 1);
+    EXPECT_TRUE(m5->isChecked());
+    QTest::mouseClick(m5, Qt::LeftButton);
+    EXPECT_EQ(Abbild().M[5], 0);
+    EXPECT_FALSE(m5->isChecked());
+
+    // Pressing the second while the first is pressed: M 6 = 1, M 5 stays 1, only one shows pressed.
+    QTest::mouseClick(m5, Qt::LeftButton);
+    QTest::mouseClick(m6, Qt::LeftButton);
+    EXPECT_EQ(Abbild().M[5], 1);
+    EXPECT_EQ(Abbild().M[6], 1);
+    EXPECT_FALSE(m5->isChecked());
+    EXPECT_TRUE(m6->isChecked());
+
+    // The redraw shows the signals: the later button of the two that are on.
+    Abbild().M[6] = 0;
+    form->Timer1Timer();
+    EXPECT_TRUE(m5->isChecked());
+    EXPECT_FALSE(m6->isChecked());
+    Abbild().M[6] = 1;
+    form->Timer1Timer();
+    EXPECT_FALSE(m5->isChecked());
+    EXPECT_TRUE(m6->isChecked());
+}
+
+TEST_F(PanoFenster, EditFieldsWriteOnEnterAndReportATextThatIsNoNumber)
+{
+    const std::string feld = "Objekt=I\r\nXPos=10\r\nEvent=*\r\nParam1=80\r\nParam2=24\r\n";
+    Starte(Element(1, feld + "YPos=10\r\nVariable=F\r\nNummer=1\r\n") +
+           Element(2, feld + "YPos=40\r\nVariable=Q\r\nNummer=7\r\n"));
+    form->show();
+    QLineEdit* sollwert = form->Eingaben[1];
+    QLineEdit* q7 = form->Eingaben[2];
+    EXPECT_EQ(sollwert->text(), "");
+    EXPECT_EQ(sollwert->accessibleName(), "F1");
+
+    QTest::keyClicks(sollwert, "58.5");
+    EXPECT_EQ(Abbild().F[1], 0.0) << "nothing before Enter";
+    QTest::keyClick(sollwert, Qt::Key_Return);
+    EXPECT_EQ(Abbild().F[1], 58.5);
+    EXPECT_EQ(sollwert->text(), "58.5") << "the text stays";
+
+    QTest::keyClicks(q7, "2");
+    QTest::keyClick(q7, Qt::Key_Enter);
+    EXPECT_EQ(Abbild().Q[7], 1);
+    q7->setText("0");
+    QTest::keyClick(q7, Qt::Key_Return);
+    EXPECT_EQ(Abbild().Q[7], 0);
+
+    sollwert->setText("warm");
+    QTest::keyClick(sollwert, Qt::Key_Return);
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"'warm' ist kein gültiger Gleitkommawert"});
+    EXPECT_EQ(Abbild().F[1], 58.5);
+    EXPECT_EQ(sollwert->text(), "warm");
+}
+
+TEST_F(PanoFenster, DoubleClickOnThePictureAsksForTheTableRewriteAfterOkOnly)
+{
+    // A button beside the picture makes the window larger than the picture.
+    Starte(Element(1, "Objekt=S\r\nXPos=390\r\nYPos=410\r\nEvent=*\r\nParam1=50\r\nParam2=20\r\n"),
+           [](TProzessabbild& pa) {
+               pa.Schaltprogramm.Punkt(1, 1) = TSchaltpunkt{1, {}, 0x1F, 6, 0};
+           });
+    EXPECT_EQ(form->size(), QSize(440, 430));
+    form->show();
+    const auto ok = [](QDialog& d) {
+        auto& s = dynamic_cast<prozess::TForm_S&>(d);
+        EXPECT_EQ(s.lbZeit->count(), 1) << "the time program of the process image";
+        s.btOk->click();
+    };
+    const auto abbrechen = [](QDialog&) {};
+
+    dialoge.ModalAktionen = {abbrechen};
+    QTest::mouseDClick(form->Pano, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{"Modal: Schaltsignal"});
+    EXPECT_EQ(Abbild().Kommando, 0);
+
+    dialoge.ModalAktionen = {ok};
+    QTest::mouseDClick(form->Pano, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(Abbild().Kommando, cmdWriteRegelfile);
+
+    // Beside the picture: the same dialog, and no command word whatever it returns.
+    Abbild().Kommando = 0;
+    dialoge.ModalAktionen = {ok};
+    QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(420, 100));
+    EXPECT_EQ(dialoge.Protokoll.size(), 3u);
+    EXPECT_EQ(Abbild().Kommando, 0);
+}
+
+TEST_F(PanoFenster, APictureThatCannotBeLoadedEndsTheStartUp)
+{
+    const std::string elemente = Element(1, "Objekt=S\r\nEvent=*\r\nParam1=50\r\nParam2=20\r\n");
+    ordner.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=Fehlt.bmp\r\n" + elemente);
+    StarteOhneBild();
+    ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+    EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith(
+        QString::fromStdString("Datei " + (ordner / "Fehlt.bmp") + " kann nicht geöffnet werden.")));
+    EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 0);
+    EXPECT_EQ(form->Knoepfe.size(), 1u);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    form.reset();
+    dialoge.Protokoll.clear();
+    ordner.Schreibe("Kaputt.bmp", "BM kein Bild");
+    ordner.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=kaputt.BMP\r\n" + elemente);
+    StarteOhneBild();
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"Bitmap ist ungültig"});
+    EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 0);
+}
+
+TEST_F(PanoFenster, WithoutSettingsTheWindowStaysEmpty)
+{
+    StarteOhneBild();
+    EXPECT_TRUE(dialoge.Protokoll.empty());
+    EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 0);
+    EXPECT_EQ(form->size(), QSize(640, 480));
+    EXPECT_EQ(form->windowTitle(), "Quvera_PANO");
+    EXPECT_EQ(form->Timer1->interval(), 1000);
+}
+
+TEST_F(PanoFenster, WithoutAProcessImageTheProgramEnds)
+{
+    orte.AbbildName = "/kein/name";
+    form = std::make_unique<TForm1>(dialoge, orte);
+    EXPECT_FALSE(form->Gestartet());
+    EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{"Meldung: Kann Prozessabbild nicht öffnen"});
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(PanoFenster, TheProcessImageItCreatesIsHeldForALaterRuntime)
+{
+    StarteOhneBild();
+    Abbild().V[3] = 4.5;
+    // Another program opening the block now finds the value: the window holds the block.
+    auto andere = TProzessabbildSicht::Oeffnen(orte.AbbildName);
+    ASSERT_TRUE(andere);
+    EXPECT_EQ(andere->Abbild().V[3], 4.5);
+    EXPECT_FALSE(andere->Neu());
+}
+
+} // namespace
