@@ -87,17 +87,19 @@ TEST_F(DemoAnlageTest, HeatingLoopThreeRunsInputSetpointControllerAndOutputInCol
     EXPECT_LT(regelung.Eintraege[2].Position / 16, regelung.Eintraege[3].Position / 16);
 }
 
-TEST_F(DemoAnlageTest, PumpLoopHasTimeSwitchAndTwoPointControllerAndTheTimeProgramIsInTheHead)
+TEST_F(DemoAnlageTest, PumpLoopHasTimeSwitchTwoPointControllerAndHandSwitchAndTheTimeProgramIsInTheHead)
 {
     ASSERT_EQ(bloecke.size(), 2u);
     const TGelesenerBlock& pumpe = bloecke[1];
     EXPECT_EQ(pumpe.Kopf.Nummer, 4);
-    ASSERT_EQ(Buchstaben(pumpe), "ESZUQ");
+    ASSERT_EQ(Buchstaben(pumpe), "ESZMUOQ");
     const auto e = Record<TEModul>(pumpe.Eintraege[0]);
     const auto s = Record<TSModul>(pumpe.Eintraege[1]);
     const auto z = Record<TZModul>(pumpe.Eintraege[2]);
-    const auto u = Record<TUModul>(pumpe.Eintraege[3]);
-    const auto q = Record<TQModul>(pumpe.Eintraege[4]);
+    const auto m = Record<TMModul>(pumpe.Eintraege[3]);
+    const auto u = Record<TUModul>(pumpe.Eintraege[4]);
+    const auto o = Record<TOModul>(pumpe.Eintraege[5]);
+    const auto q = Record<TQModul>(pumpe.Eintraege[6]);
     EXPECT_EQ(+e.Out, 301);
     EXPECT_EQ(+z.In, 301);
     EXPECT_EQ(+z.Out, 301); // digital wires count apart from the analog ones
@@ -106,7 +108,15 @@ TEST_F(DemoAnlageTest, PumpLoopHasTimeSwitchAndTwoPointControllerAndTheTimeProgr
     EXPECT_EQ(+u.In2, 302);
     EXPECT_EQ(+u.In3, 0);
     EXPECT_EQ(+u.Out, 303);
-    EXPECT_EQ(+q.In, 303);
+    // The hand switch: a marker read onto its wire, ORed with the automatic release.
+    EXPECT_EQ(+m.Nummer, 1);
+    EXPECT_EQ(+m.In, 0);
+    EXPECT_EQ(+m.Out, 304);
+    EXPECT_EQ(+o.In1, 303);
+    EXPECT_EQ(+o.In2, 304);
+    EXPECT_EQ(+o.In3, 0);
+    EXPECT_EQ(+o.Out, 305);
+    EXPECT_EQ(+q.In, 305);
     EXPECT_EQ(+z.Speicher, 32); // behind the controller of loop 3
     // The two-point controller switches on below its switch-off point: heating when cold.
     EXPECT_LT(+z.Einschaltpunkt, +z.Ausschaltpunkt);

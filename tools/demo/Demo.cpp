@@ -1,6 +1,6 @@
 // Builds the demo plant and writes its module table and its project file "Demo.qvr" beside it,
 // the way the editor would after an engineer drew it: heating circuit 2 with its flow temperature control in
-// loop 3 and its pump in loop 4, switched by the time program and by the outdoor temperature.
+// loop 3 and its pump in loop 4, switched by the time program and by the outdoor temperature, or by hand.
 //
 //   qvr_demo <program folder with the signal files> <table file>
 //
@@ -28,7 +28,8 @@ using namespace qvr;
 // Loop 3 regulates the flow temperature, loop 4 runs the pump.
 constexpr int Regelung = 3;
 constexpr int Pumpe = 4;
-constexpr int Heizzeit = 1; // time channel
+constexpr int Heizzeit = 1;  // time channel
+constexpr int PumpeHand = 1; // marker
 
 class TAnlage
 {
@@ -83,7 +84,7 @@ void BaueRegelung(TEditor& ed, TAnlage& anlage)
 void BauePumpe(TEditor& ed, TAnlage& anlage)
 {
     ed.QVR.Beschreibung(Pumpe) = "Heizkreis 2: Pumpe nach Heizzeit und Au\xDF"
-                                 "entemperatur\r\n";
+                                 "entemperatur oder von Hand\r\n";
     ed.STexte.Setze(Heizzeit, "Heizzeit HK2");
     // Mondays to Fridays 6:00 to 22:00, Saturdays and Sundays 8:00 to 22:00.
     constexpr std::int32_t werktags = 0x1F;
@@ -99,11 +100,16 @@ void BauePumpe(TEditor& ed, TAnlage& anlage)
                  "Heizgrenze");
     anlage.Setze(Pumpe, 1, 5, TSModul{.Kanal = Heizzeit, .Invers = 0}, ed.STexte[Heizzeit]);
     anlage.Setze(Pumpe, 7, 2, TUModul{}, "Pumpe frei");
-    anlage.Setze(Pumpe, 10, 2, TQModul{.Nummer = 4, .Invers = 0}, ed.QTexte[4]);
-    anlage.Verbinde(Pumpe, true, 1, 2, 4, 2);   // outdoor temperature -> two-point controller
-    anlage.Verbinde(Pumpe, false, 4, 2, 7, 2);  // heating wanted -> AND
-    anlage.Verbinde(Pumpe, false, 1, 5, 7, 3);  // heating time -> AND
-    anlage.Verbinde(Pumpe, false, 7, 2, 10, 2); // AND -> pump
+    // The operator's hand switch (the visualisation's button) runs the pump whatever the rest says.
+    anlage.Setze(Pumpe, 4, 6, TMModul{.Nummer = PumpeHand, .Invers = 0}, "Pumpe Hand");
+    anlage.Setze(Pumpe, 10, 2, TOModul{}, "Pumpe ein");
+    anlage.Setze(Pumpe, 13, 2, TQModul{.Nummer = 4, .Invers = 0}, ed.QTexte[4]);
+    anlage.Verbinde(Pumpe, true, 1, 2, 4, 2);    // outdoor temperature -> two-point controller
+    anlage.Verbinde(Pumpe, false, 4, 2, 7, 2);   // heating wanted -> AND
+    anlage.Verbinde(Pumpe, false, 1, 5, 7, 3);   // heating time -> AND
+    anlage.Verbinde(Pumpe, false, 7, 2, 10, 2);  // AND -> OR
+    anlage.Verbinde(Pumpe, false, 4, 6, 10, 3);  // hand switch -> OR
+    anlage.Verbinde(Pumpe, false, 10, 2, 13, 2); // OR -> pump
 }
 
 } // namespace

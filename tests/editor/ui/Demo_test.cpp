@@ -25,7 +25,7 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
     ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
 
     EXPECT_EQ(editor.QVR.Zellen(3, 1, 2).Typ, 'E');
-    EXPECT_EQ(editor.QVR.Zellen(4, 10, 2).Typ, 'Q');
+    EXPECT_EQ(editor.QVR.Zellen(4, 13, 2).Typ, 'Q');
     // Loop 3 shown as a change of the loop number shows it: routed, then drawn.
     editor.AktRKreis = 3;
     BildeBelegung(editor);

@@ -44,3 +44,25 @@ TEST_F(SteuerungTest, DemoTableLoadsAndRunsItsSignalModules)
     EXPECT_EQ(pa.Y[302], pa.S[1]);
     EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
 }
+
+TEST_F(SteuerungTest, DemoTableFollowsTheOperatorsHandSwitchAndSetpoint)
+{
+    ASSERT_EQ(Starte(DemoTabelle()), TStart::Laeuft);
+    TProzessabbild& pa = Abbild();
+    pa.E[1] = 4.0; // heating wanted, but Monday 0:00 lies outside the heating time
+    Tick(0);
+    EXPECT_EQ(pa.Q[4], 0);
+    pa.M[1] = 1; // the visualisation's hand switch
+    Tick(20);
+    EXPECT_EQ(pa.Q[4], 1);
+    pa.M[1] = 0;
+    Tick(40);
+    EXPECT_EQ(pa.Q[4], 0);
+
+    // A setpoint typed in the visualisation replaces the table's constant and moves the valve.
+    const double ventil = pa.A[2];
+    pa.F[1] = 45.0;
+    Tick(60);
+    EXPECT_EQ(pa.X[202], 45.0);
+    EXPECT_LT(pa.A[2], ventil);
+}
