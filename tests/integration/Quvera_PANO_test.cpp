@@ -1,0 +1,106 @@
+// The real Quvera_PANO, started offscreen in a temporary program folder: it creates the process
+// image and holds it, so that a runtime started later finds what was written into it.
+#include "Module.h"
+#include "Modultabelle.h"
+#include "Prozessabbild.h"
+#include "TempOrdner.h"
+
+#include "Warten.h"
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using namespace qvr;
+
+namespace {
+
+// One loop: F 2 onto wire 3 and H 7 from it, so that the runtime is seen running.
+std::string Tabelle()
+{
+    std::vector<std::uint8_t> puffer(TabellenGroesse);
+    TTabellenSchreiber schreiber(puffer);
+    schreiber.SchreibeKopf(TSchaltprogramm{});
+    schreiber.BeginneBlock(1, 20);
+    const TFModul f{.Nummer = 2, .Wert = 21.5, .Out = 3};
+    const THModul h{.Nummer = 7, .In = 3, .Out = 4};
+    schreiber.SchreibeEintrag('F', ModulPosition(0, 0), &f);
+    schreiber.SchreibeEintrag('H', ModulPosition(1, 0), &h);
+    schreiber.BeendeBlock();
+    EXPECT_TRUE(schreiber.Fertig());
+    const auto tabelle = schreiber.Tabelle();
+    return std::string(tabelle.begin(), tabelle.end());
+}
+
+class QuveraPanoTest : public ::testing::Test
+{
+protected:
+    QuveraPanoTest() : abbildName("/qvr_it_pano_" + std::to_string(::getpid()))
+    {
+        ::shm_unlink(abbildName.c_str());
+        for (const char* name : {"Quvera_PANO", "Quvera_RT"}) {
+            std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + name, programm / name);
+        }
+    }
+    ~QuveraPanoTest() override
+    {
+        for (QProcess* p : {&pano, &runtime}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+        }
+        ::shm_unlink(abbildName.c_str());
+    }
+
+    void Starte(QProcess& prozess, const char* name)
+    {
+        auto umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbildName));
+        prozess.setProcessEnvironment(umgebung);
+        prozess.setWorkingDirectory(QString::fromStdString(programm.Pfad()));
+        prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+        prozess.start(QString::fromStdString(programm / name), {});
+        ASSERT_TRUE(prozess.waitForStarted(10000));
+    }
+
+    TTempOrdner programm;
+    std::string abbildName;
+    QProcess pano;
+    QProcess runtime;
+};
+
+} // namespace
+
+TEST_F(QuveraPanoTest, CreatesTheProcessImageAndHoldsItForALaterRuntime)
+{
+    programm.Schreibe("QVR_PANO.INI", "[Element1]\r\nObjekt=V\r\nEvent=*\r\nVariable=H\r\nNummer=7\r\n");
+    Starte(pano, "Quvera_PANO");
+
+    std::unique_ptr<TProzessabbildSicht> sicht;
+    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbildName)) != nullptr; }))
+        << "the visualisation created and holds the process image";
+    sicht->Abbild().V[9] = 3.5;
+    sicht->Abbild().Kommando = cmdWriteRegelfile;
+    sicht.reset();
+
+    programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
+    programm.Schreibe("Control.mtb", Tabelle());
+    Starte(runtime, "Quvera_RT");
+    ASSERT_TRUE(Warte([&] {
+        sicht = TProzessabbildSicht::Oeffnen(abbildName);
+        return sicht != nullptr && sicht->Abbild().H[7] == 21.5;
+    })) << "the runtime runs on the visualisation's block";
+    EXPECT_EQ(sicht->Abbild().V[9], 3.5) << "what was written while only the visualisation held the block";
+    EXPECT_EQ(sicht->Abbild().Kommando, 0) << "a runtime that starts later clears the command word";
+    EXPECT_EQ(pano.state(), QProcess::Running);
+}
