@@ -1,13 +1,10 @@
 // The real Quvera_PANO, started offscreen in a temporary program folder: it creates the process
 // image and holds it, so that a runtime started later finds what was written into it.
-#include "Module.h"
-#include "Modultabelle.h"
 #include "Prozessabbild.h"
 #include "TempOrdner.h"
 
+#include "Programme.h"
 #include "Warten.h"
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -17,28 +14,9 @@
 #include <filesystem>
 #include <memory>
 
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 using namespace qvr;
 
 namespace {
-
-// One loop: F 2 onto wire 3 and H 7 from it, so that the runtime is seen running.
-std::string Tabelle()
-{
-    std::vector<std::uint8_t> puffer(TabellenGroesse);
-    TTabellenSchreiber schreiber(puffer);
-    schreiber.SchreibeKopf(TSchaltprogramm{});
-    schreiber.BeginneBlock(1, 20);
-    const TFModul f{.Nummer = 2, .Wert = 21.5, .Out = 3};
-    const THModul h{.Nummer = 7, .In = 3, .Out = 4};
-    schreiber.SchreibeEintrag('F', ModulPosition(0, 0), &f);
-    schreiber.SchreibeEintrag('H', ModulPosition(1, 0), &h);
-    schreiber.BeendeBlock();
-    EXPECT_TRUE(schreiber.Fertig());
-    const auto tabelle = schreiber.Tabelle();
-    return std::string(tabelle.begin(), tabelle.end());
-}
 
 class QuveraPanoTest : public ::testing::Test
 {
@@ -63,14 +41,7 @@ protected:
 
     void Starte(QProcess& prozess, const char* name)
     {
-        auto umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-        umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbildName));
-        prozess.setProcessEnvironment(umgebung);
-        prozess.setWorkingDirectory(QString::fromStdString(programm.Pfad()));
-        prozess.setProcessChannelMode(QProcess::ForwardedChannels);
-        prozess.start(QString::fromStdString(programm / name), {});
-        ASSERT_TRUE(prozess.waitForStarted(10000));
+        StarteOffscreen(prozess, programm / name, programm.Pfad(), abbildName);
     }
 
     TTempOrdner programm;
@@ -94,7 +65,7 @@ TEST_F(QuveraPanoTest, CreatesTheProcessImageAndHoldsItForALaterRuntime)
     sicht.reset();
 
     programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
-    programm.Schreibe("Control.mtb", Tabelle());
+    programm.Schreibe("Control.mtb", KleineTabelle());
     Starte(runtime, "Quvera_RT");
     ASSERT_TRUE(Warte([&] {
         sicht = TProzessabbildSicht::Oeffnen(abbildName);

@@ -5,6 +5,7 @@
 #include "Prozessabbild.h"
 #include "TempOrdner.h"
 
+#include "Programme.h"
 #include "Warten.h"
 #include <QElapsedTimer>
 #include <QProcess>
@@ -23,31 +24,9 @@
 #include <span>
 #include <vector>
 
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 using namespace qvr;
 
 namespace {
-
-// The table file as the editor writes it, with one loop (sampling time 20): F 2 = 21.5 onto
-// wire 3, H 7 from wire 3 onto wire 4, and X 5 := X 3 + X 4.
-std::string Tabelle()
-{
-    std::vector<std::uint8_t> puffer(TabellenGroesse);
-    TTabellenSchreiber schreiber(puffer);
-    schreiber.SchreibeKopf(TSchaltprogramm{});
-    schreiber.BeginneBlock(1, 20);
-    const TFModul f{.Nummer = 2, .Wert = 21.5, .Out = 3};
-    const THModul h{.Nummer = 7, .In = 3, .Out = 4};
-    const TBModul b{.Funktion = 0, .Skalierung = 1.0, .In1 = 3, .In2 = 4, .Out = 5};
-    schreiber.SchreibeEintrag('F', ModulPosition(0, 0), &f);
-    schreiber.SchreibeEintrag('H', ModulPosition(1, 0), &h);
-    schreiber.SchreibeEintrag('B', ModulPosition(2, 0), &b);
-    schreiber.BeendeBlock();
-    EXPECT_TRUE(schreiber.Fertig());
-    const auto tabelle = schreiber.Tabelle();
-    return std::string(tabelle.begin(), tabelle.end());
-}
 
 class QuveraRtTest : public ::testing::Test
 {
@@ -68,16 +47,9 @@ protected:
 
     void Starte()
     {
-        auto umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-        umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbildName));
-        prozess.setProcessEnvironment(umgebung);
         // The table is named without a folder: it is found in the current directory, while the
         // settings come from the program folder.
-        prozess.setWorkingDirectory(QString::fromStdString(arbeit.Pfad()));
-        prozess.setProcessChannelMode(QProcess::ForwardedChannels);
-        prozess.start(QString::fromStdString(programm / "Quvera_RT"), {});
-        ASSERT_TRUE(prozess.waitForStarted(10000));
+        StarteOffscreen(prozess, programm / "Quvera_RT", arbeit.Pfad(), abbildName);
     }
 
     TTempOrdner programm;
@@ -90,7 +62,7 @@ protected:
 
 TEST_F(QuveraRtTest, RunsTheTableAndPublishesItsChecksumInTheProcessImage)
 {
-    const std::string datei = Tabelle();
+    const std::string datei = KleineTabelle();
     const std::string body = datei.substr(TabellenKopfGroesse);
     programm.Schreibe("QVR.INI",
                       "[SETTINGS]\r\nZeitraster=20\r\n[VERZEICHNISSE]\r\nSteuerprogramm=Control.mtb\r\n");

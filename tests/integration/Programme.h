@@ -1,0 +1,55 @@
+// What the tests of whole programs share: a small table for the runtime and the start of a
+// program offscreen, in its folder, on a process image block of its own.
+#pragma once
+
+#include "Module.h"
+#include "Modultabelle.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+// The table file as the editor writes it, with one loop (sampling time 20): F 2 = 21.5 onto
+// wire 3, H 7 from wire 3 onto wire 4, and X 5 := X 3 + X 4.
+inline std::string KleineTabelle()
+{
+    using namespace qvr;
+    std::vector<std::uint8_t> puffer(TabellenGroesse);
+    TTabellenSchreiber schreiber(puffer);
+    schreiber.SchreibeKopf(TSchaltprogramm{});
+    schreiber.BeginneBlock(1, 20);
+    const TFModul f{.Nummer = 2, .Wert = 21.5, .Out = 3};
+    const THModul h{.Nummer = 7, .In = 3, .Out = 4};
+    const TBModul b{.Funktion = 0, .Skalierung = 1.0, .In1 = 3, .In2 = 4, .Out = 5};
+    schreiber.SchreibeEintrag('F', ModulPosition(0, 0), &f);
+    schreiber.SchreibeEintrag('H', ModulPosition(1, 0), &h);
+    schreiber.SchreibeEintrag('B', ModulPosition(2, 0), &b);
+    schreiber.BeendeBlock();
+    EXPECT_TRUE(schreiber.Fertig());
+    const auto tabelle = schreiber.Tabelle();
+    return std::string(tabelle.begin(), tabelle.end());
+}
+
+#pragma GCC diagnostic pop
+
+// Starts `programm` offscreen in `arbeitsordner`, mapping the block `abbildName`; its output
+// goes to the test's.
+inline void StarteOffscreen(QProcess& prozess, const std::string& programm, const std::string& arbeitsordner,
+                            const std::string& abbildName)
+{
+    auto umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+    umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbildName));
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setWorkingDirectory(QString::fromStdString(arbeitsordner));
+    prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess.start(QString::fromStdString(programm), {});
+    ASSERT_TRUE(prozess.waitForStarted(10000));
+}
