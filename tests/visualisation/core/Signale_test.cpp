@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 using namespace qvr;
 using namespace qvr::pano;
@@ -63,6 +64,12 @@ struct TSichtFall
     bool Sichtbar;
 };
 
+// The case as the test's name shows it, e.g. "'<' 20 with 19.9".
+void PrintTo(const TSichtFall& f, std::ostream* os)
+{
+    *os << "'" << (f.Event != '\0' ? f.Event : ' ') << "' " << f.Wert << " with " << f.Signal;
+}
+
 class Sichtbarkeit : public ::testing::TestWithParam<TSichtFall>
 {
 };
@@ -113,6 +120,11 @@ struct TSchreibFall
     bool Geschrieben;
     double Gelesen; // the signal afterwards
 };
+
+void PrintTo(const TSchreibFall& f, std::ostream* os)
+{
+    *os << f.Buchstabe << f.Nummer << " := " << f.Wert;
+}
 
 class Eingabe : public ::testing::TestWithParam<TSchreibFall>
 {
