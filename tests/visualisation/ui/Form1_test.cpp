@@ -365,6 +365,14 @@ TEST_F(PanoFenster, WithoutSettingsTheWindowStaysEmpty)
     EXPECT_EQ(form->Timer1->interval(), 1000);
 }
 
+TEST_F(PanoFenster, TheSettingsFileIsFoundWhateverTheCaseOfItsName)
+{
+    ordner.Schreibe("qvr_pano.ini", Element(1, "Objekt=S\r\nEvent=*\r\nParam1=50\r\nParam2=20\r\n"));
+    StarteOhneBild();
+    EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 1);
+    EXPECT_EQ(form->Knoepfe.size(), 2u);
+}
+
 TEST_F(PanoFenster, WithoutAProcessImageTheProgramEnds)
 {
     orte.AbbildName = "/kein/name";
