@@ -78,6 +78,9 @@ void TPanoBild::Male(const std::vector<TFigur>& figuren, const TFarben& farben)
             maler.setPen(farbe);
             maler.setBrush(farbe);
             maler.drawPolygon(punkte);
+            // The outline runs through every vertex, but the rasteriser may leave the end pixel
+            // of a slanted edge out: the vertices are set on their own.
+            maler.drawPoints(punkte);
             break;
         }
         case TFigurArt::Text: {

@@ -7,6 +7,8 @@
 #include "TempOrdner.h"
 #include "UnitSP.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 
 using namespace qvr;
@@ -153,6 +156,16 @@ TEST_F(PanoFenster, EllipsePolygonAndColoursOnThePicture)
     EXPECT_EQ(Zaehle(Weiss, 290, 290, 350, 350), 60 * 60);
 }
 
+TEST_F(PanoFenster, ColoursTenAndElevenAreTheSystemsWindowColours)
+{
+    const std::string balken = "Objekt=b\r\nYPos=10\r\nEvent=*\r\nParam1=20\r\nParam2=20\r\nParam3=20\r\n";
+    Starte(Element(1, balken + "XPos=10\r\nFarbe=10\r\n") + Element(2, balken + "XPos=40\r\nFarbe=11\r\n"));
+    const QPalette system = QApplication::palette();
+    ASSERT_NE(system.color(QPalette::Window), system.color(QPalette::WindowText));
+    PruefeRechteck(system.color(QPalette::Window), 10, 10, 30, 30);
+    PruefeRechteck(system.color(QPalette::WindowText), 40, 10, 60, 30);
+}
+
 TEST_F(PanoFenster, LaterElementsPaintOverEarlierOnes)
 {
     Starte(Element(1, "Objekt=b\r\nXPos=10\r\nYPos=10\r\nFarbe=3\r\nEvent=*\r\nParam1=50\r\nParam2="
@@ -270,6 +283,48 @@ TEST_F(PanoFenster, ButtonsToggleTheirMarkersAndFollowThemOnTheRedraw)
     EXPECT_TRUE(m6->isChecked());
 }
 
+// Buttons and edit fields: place and size from the element, a font whose lines are `Param2`
+// high, and the palette colour as the colour of their text ("none" keeps the system's).
+TEST_F(PanoFenster, ControlsTakePlaceSizeFontAndColourOfTheirElement)
+{
+    struct TFall
+    {
+        const char* Schluessel;
+        QRect Geometrie;
+        QColor Farbe; // invalid: the system's text colour
+    };
+    const TFall faelle[] = {
+        {"Objekt=S\r\nXPos=10\r\nYPos=20\r\nFarbe=3\r\nText=Hand\r\nParam1=70\r\nParam2=30\r\n",
+         QRect(10, 20, 70, 30), Rot},
+        {"Objekt=S\r\nXPos=100\r\nYPos=20\r\nFarbe=0\r\nText=Aus\r\nParam1=50\r\nParam2=18\r\n",
+         QRect(100, 20, 50, 18), QColor()},
+        {"Objekt=I\r\nXPos=10\r\nYPos=80\r\nFarbe=5\r\nVariable=F\r\nParam1=90\r\nParam2=26\r\n",
+         QRect(10, 80, 90, 26), Blau},
+        {"Objekt=I\r\nXPos=120\r\nYPos=80\r\nFarbe=-3\r\nVariable=F\r\nParam1=40\r\nParam2=20\r\n",
+         QRect(120, 80, 40, 20), QColor()},
+    };
+    std::string elemente;
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        elemente += Element(static_cast<int>(i) + 1, std::string(faelle[i].Schluessel) + "Event=*\r\n");
+    }
+    Starte(elemente);
+    const std::vector<QWidget*> controls = {form->Knoepfe[1], form->Knoepfe[2], form->Eingaben[1],
+                                            form->Eingaben[2]};
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        const TFall& fall = faelle[i];
+        QWidget* control = controls[i];
+        SCOPED_TRACE(fall.Schluessel);
+        EXPECT_EQ(control->geometry(), fall.Geometrie);
+        EXPECT_EQ(control->property("Tag").toInt(), static_cast<int>(i) + 1);
+        EXPECT_NEAR(QFontMetrics(control->font()).height(), fall.Geometrie.height(), 1);
+        const QPalette::ColorRole rolle = i < 2 ? QPalette::ButtonText : QPalette::Text;
+        const QColor system = QApplication::palette(control).color(rolle);
+        EXPECT_EQ(control->palette().color(rolle), fall.Farbe.isValid() ? fall.Farbe : system);
+    }
+    EXPECT_EQ(form->Knoepfe[1]->text(), "Hand");
+    EXPECT_TRUE(form->Knoepfe[1]->isCheckable());
+}
+
 TEST_F(PanoFenster, EditFieldsWriteOnEnterAndReportATextThatIsNoNumber)
 {
     const std::string feld = "Objekt=I\r\nXPos=10\r\nEvent=*\r\nParam1=80\r\nParam2=24\r\n";
@@ -371,6 +426,27 @@ TEST_F(PanoFenster, TheSettingsFileIsFoundWhateverTheCaseOfItsName)
     StarteOhneBild();
     EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 1);
     EXPECT_EQ(form->Knoepfe.size(), 2u);
+}
+
+TEST_F(PanoFenster, PictureAndPointFileInFoldersAreFoundWhateverTheCaseOfTheirNames)
+{
+    QImage bild(300, 200, QImage::Format_RGB32);
+    bild.fill(Weiss);
+    std::filesystem::create_directories(ordner / "Bilder");
+    ASSERT_TRUE(bild.save(QString::fromStdString(ordner / "Bilder/Anlage.BMP"), "BMP"));
+    ordner.Schreibe("Punkte/Dreieck.INI", "[Point1]\r\nx=20\r\ny=0\r\n[Point2]\r\nx=0\r\ny=20\r\n");
+    ordner.Schreibe("QVR_PANO.INI",
+                    "[GRAFIK]\r\nBild=bilder/anlage.bmp\r\n" +
+                        Element(1, "Objekt=P\r\nXPos=50\r\nYPos=50\r\nFarbe=3\r\nEvent=*\r\nGDatei=PUNKTE/"
+                                   "dreieck.ini\r\n"));
+    StarteOhneBild();
+    EXPECT_TRUE(dialoge.Protokoll.empty());
+    EXPECT_EQ(form->size(), QSize(300, 200)) << "the picture was loaded";
+    // The triangle (50, 50), (70, 50), (70, 70) from the point file.
+    EXPECT_EQ(Pixel(50, 50), Rot);
+    EXPECT_EQ(Pixel(70, 70), Rot);
+    EXPECT_EQ(Pixel(65, 55), Rot);
+    EXPECT_EQ(Pixel(55, 65), Weiss);
 }
 
 TEST_F(PanoFenster, WithoutAProcessImageTheProgramEnds)
