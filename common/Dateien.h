@@ -11,6 +11,10 @@ namespace qvr {
 // Folder of the running program with a trailing "/".
 std::string ProgDir();
 
+// The settings file in the program folder, shared by the editor and the runtime (each with keys
+// of its own).
+inline constexpr const char* IniDatei = "QVR.INI";
+
 // The name of an existing file or folder whose path matches `pfad` without regard to case,
 // component by component; `pfad` itself when it exists or when nothing matches.
 std::string FindeOhneFall(const std::string& pfad);

@@ -15,15 +15,6 @@
 namespace qvr {
 namespace {
 
-std::string_view Trim(std::string_view s)
-{
-    const auto anfang = s.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
-}
-
 bool GleichOhneFall(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -14,15 +14,6 @@
 namespace qvr {
 namespace {
 
-std::string Trim(const std::string& s)
-{
-    const auto anfang = s.find_first_not_of(" \t");
-    if (anfang == std::string::npos) {
-        return {};
-    }
-    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
-}
-
 // The decimal digits of a number rounded to `ziffern` significant digits:
 // wert = 0.d1d2d3... x 10^(exponent + 1), i.e. d1 stands at 10^exponent.
 struct TDezimal
@@ -67,6 +58,15 @@ std::string Sonderwert(double wert)
 
 } // namespace
 
+std::string_view Trim(std::string_view s)
+{
+    const auto anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
+}
+
 std::string IntToStr(long long wert)
 {
     return std::to_string(wert);
@@ -74,7 +74,7 @@ std::string IntToStr(long long wert)
 
 bool TryStrToInt(const std::string& text, int& wert)
 {
-    const std::string t = Trim(text);
+    const std::string t(Trim(text));
     std::string_view rest(t);
     bool negativ = false;
     if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) {
@@ -225,7 +225,7 @@ std::string FloatToStrFE(double wert, int praezision, int stellen)
 
 bool TryStrToFloat(const std::string& text, double& wert)
 {
-    std::string t = Trim(text);
+    std::string t(Trim(text));
     if (!t.empty() && t[0] == '+') {
         t.erase(0, 1);
         if (!t.empty() && t[0] == '-') {

@@ -4,8 +4,12 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace qvr {
+
+// The text without the blanks and tabs around it.
+std::string_view Trim(std::string_view s);
 
 std::string IntToStr(long long wert);
 // One optional sign, then decimal digits or hexadecimal digits after "0x" or "$"; surrounding

@@ -32,6 +32,20 @@ inline constexpr int ParamGroesse = 128;
 inline constexpr int BeschreibungLaenge = 21;
 inline constexpr char LeereZelle = '*';
 
+// Whether column `spalte`, row `zeile` lies on a loop's grid. Places come from mouse positions,
+// nets and files, so each is checked before it indexes the cells.
+constexpr bool IstZelle(std::int32_t spalte, std::int32_t zeile)
+{
+    return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
+}
+
+// Whether a loop-local wire number names a net: cells and nets read from a damaged file may hold
+// any number, and only 1..100 may index the nets.
+constexpr bool IstNetz(std::int32_t nr)
+{
+    return nr >= 1 && nr <= WiresProKreis;
+}
+
 // A short text as records hold it: a length byte followed by a fixed number of character bytes
 // (code page 1252). Bytes behind the length are kept as they are.
 template <int N> struct TKurzText
@@ -96,6 +110,11 @@ struct TWirePunkt
     bool IstFrei() const { return Spalte == -1 && Zeile == -1; }
     bool operator==(const TWirePunkt&) const = default;
 };
+
+constexpr bool IstZelle(const TWirePunkt& p)
+{
+    return IstZelle(p.Spalte, p.Zeile);
+}
 
 // One wire net: a driving cell and up to 20 fed cells; (-1, -1) marks a free entry.
 struct TWire

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     qvr::LadeQtUebersetzung(app);
 
     qvr::TQtDialoge dialoge;
-    const qvr::rt::TStartOrte orte{qvr::FindeOhneFall(qvr::ProgDir() + "QVR.INI"),
+    const qvr::rt::TStartOrte orte{qvr::FindeOhneFall(qvr::ProgDir() + qvr::IniDatei),
                                    qvr::ProzessabbildNameAusUmgebung()};
     auto boxen = std::make_unique<qvr::rt::TIOBoxAnbindung>(
         [&dialoge](const std::exception& fehler) { dialoge.Fehler(QString::fromStdString(fehler.what())); });

@@ -41,7 +41,7 @@ bool TQVR::KreisLeer(int kreis) const
     return true;
 }
 
-void TQVR::LeereKreis(int kreis)
+void TQVR::LeereKreisDaten(int kreis)
 {
     Beschreibung(kreis) = " ";
     Abtastzeit(kreis) = 10;
@@ -138,7 +138,7 @@ void TEditor::LeereProjekt()
 {
     Modified = true;
     for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        QVR.LeereKreis(kreis);
+        QVR.LeereKreisDaten(kreis);
     }
     RoutingGrid = {};
     AktRKreis = 1;
@@ -204,7 +204,7 @@ void TEditor::LeseEinstellungen()
     Design = Ini.ReadString("VERZEICHNISSE", "Design", "Standard");
     LibraryDir = Ini.ReadString("VERZEICHNISSE", "Library", "QVRLibrary");
     MessDir = Ini.ReadString("VERZEICHNISSE", "Messdaten", "QVRMess");
-    Datenspeicher = Ini.ReadInteger("SETTINGS", "Datenspeicher", 262144);
+    Datenspeicher = Ini.ReadInteger("SETTINGS", "Datenspeicher", DatenspeicherVorgabe);
 }
 
 void TEditor::LeseFehlertexte()
@@ -299,6 +299,11 @@ bool DoppelAusgaengePruefen(TEditor& ed)
 std::string TabellenFehlerText(const TEditor& ed)
 {
     return TabellenFehlerText(ed.Generator, ed.Datenspeicher);
+}
+
+bool TabelleErzeugt(const TEditor& ed)
+{
+    return ed.Generator.KreisGeschrieben && ed.Generator.Zustandssumme <= ed.Datenspeicher;
 }
 
 void SpeichereModulTabelle(TEditor& ed, const std::string& datei)

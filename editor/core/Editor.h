@@ -32,6 +32,9 @@ class EQvrFehler;
 // Handed every data file error when an operation is to go on behind the failing file.
 using TFehlerWeiter = std::function<void(const EQvrFehler&)>;
 
+// The bytes of module state the settings allow while "QVR.INI" names none.
+inline constexpr std::int32_t DatenspeicherVorgabe = 262144;
+
 class TEditor
 {
 public:
@@ -82,7 +85,7 @@ public:
     std::string MessDir;
     std::string DateiName; // current project file without folder; empty = none
     TIniFile Ini;          // "QVR.INI" in ProgDir
-    std::int32_t Datenspeicher = 262144;
+    std::int32_t Datenspeicher = DatenspeicherVorgabe;
     std::string Design;
     std::vector<std::string> DesignListe;
 
@@ -177,6 +180,10 @@ void BuildChecksum(TEditor& ed);
 bool DoppelAusgaengePruefen(TEditor& ed);
 // Why the last generated table is not saved; empty when it may be or when there is none.
 std::string TabellenFehlerText(const TEditor& ed);
+// What the main window's generation answers: true when the last generation wrote some loop and
+// its state total does not exceed the settings' Datenspeicher. A table too large for the buffer
+// answers true as well; it is refused for saving by TabellenFehlerText, not by this answer.
+bool TabelleErzeugt(const TEditor& ed);
 // Saves the last generated table as `datei`: its folder becomes the project folder, written at
 // once to the settings, then the table file and its side file are written. Callers save only a
 // table that is Speicherbar. File errors throw the error kinds of Fehler.h.
@@ -188,6 +195,5 @@ std::vector<std::string> FehlerZeilen(const TEditor& ed);
 
 // The file names of the data files beside the editor.
 inline constexpr const char* FehlertexteDatei = "Fehlertexte.txt";
-inline constexpr const char* IniDatei = "QVR.INI";
 
 } // namespace qvr

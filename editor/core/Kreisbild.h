@@ -5,6 +5,7 @@
 
 #include "RoutingGrid.h"
 #include "Zelltexte.h"
+#include "typen.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@ namespace qvr {
 inline constexpr int ZellPixel = 35;
 inline constexpr int RoutingPixel = 7;
 static_assert(ZellPixel == RoutingPixel * RoutingZellenProZelle);
+// Width and height of the grid picture.
+inline constexpr int GridPixel = ZellPixel * AnzahlSpalten;
 
 // The file name of the tile that draws a routing cell carrying a wire, chosen by the nets on
 // its four sides: "v0.bmp" .. "v12.bmp", "V13.bmp", "V14.bmp", with an "r" in front when no

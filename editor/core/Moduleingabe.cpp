@@ -15,19 +15,10 @@
 namespace qvr {
 namespace {
 
-std::string OhneRand(const std::string& text)
-{
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string::npos) {
-        return {};
-    }
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
-}
-
 // Only decimal digits: the conversion behind the field would also take "$1F" or "0x1F".
 bool GanzGueltig(const std::string& text, int& wert)
 {
-    const std::string t = OhneRand(text);
+    const std::string t(Trim(text));
     const std::size_t ziffern = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
     if (t.size() == ziffern || t.find_first_not_of("0123456789", ziffern) != std::string::npos) {
         return false;
@@ -37,7 +28,7 @@ bool GanzGueltig(const std::string& text, int& wert)
 
 std::optional<std::uint32_t> VorzeichenlosWert(const std::string& text)
 {
-    const std::string t = OhneRand(text);
+    const std::string t(Trim(text));
     const std::size_t anfang = t.starts_with('+') ? 1 : 0;
     std::uint32_t wert = 0;
     const char* ende = t.data() + t.size();

@@ -8,11 +8,6 @@
 namespace qvr {
 namespace {
 
-bool IstNetz(std::int32_t nr)
-{
-    return nr >= 1 && nr <= WiresProKreis;
-}
-
 // The first sink entry of any net of the kind that names the old place moves to the new one.
 void VerschiebeEingang(std::span<TWire, WiresProKreis> netze, const TWirePunkt& alt, const TWirePunkt& neu)
 {

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Editor.h"
+#include "Kreisbild.h"
 #include "ModulInfo.h"
 #include "Module.h"
 #include "Moduleingabe.h"
@@ -15,24 +16,11 @@
 namespace qvr {
 namespace {
 
-constexpr int ZellBreite = 35;      // pixels of a cell on the grid picture
-constexpr int EingangsHaelfte = 17; // the first pixels of a cell belong to its input side
-
-bool IstZelle(int spalte, int zeile)
-{
-    return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
-}
+constexpr int EingangsHaelfte = ZellPixel / 2; // the first pixels of a cell belong to its input side
 
 TCell& Zelle(TEditor& ed, int spalte, int zeile)
 {
     return ed.QVR.Zellen(ed.AktRKreis, spalte, zeile);
-}
-
-// The removals take the loop-local number as the cells hold it; a number from a damaged file
-// that names no net must not be cut down to one that does.
-bool IstNetz(std::int32_t nr)
-{
-    return nr >= 1 && nr <= WiresProKreis;
 }
 
 // A cell of a module being deleted: its wires leave their nets (each field read as the
@@ -175,7 +163,7 @@ bool LoescheBereich(TEditor& ed, const TBereich& bereich)
 
 bool AmEingang(std::int32_t mausX)
 {
-    return mausX % ZellBreite < EingangsHaelfte;
+    return mausX % ZellPixel < EingangsHaelfte;
 }
 
 void LoescheEingangsWires(TEditor& ed, int spalte, int zeile)
@@ -232,10 +220,10 @@ void UebernimmFModul(TEditor& ed, TCell& zelle)
     }
 }
 
-void LeereKreis(TEditor& ed, int kreis)
+void LeereKreisAlsAenderung(TEditor& ed, int kreis)
 {
     ed.Modified = true;
-    ed.QVR.LeereKreis(kreis);
+    ed.QVR.LeereKreisDaten(kreis);
     ed.Wiring.Loesche(0, 0, RoutingGroesse, RoutingGroesse);
 }
 

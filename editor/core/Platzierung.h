@@ -80,8 +80,9 @@ void BereiteFModulVor(TEditor& ed, TCell& zelle, bool neu);
 // After its dialog: every F module of its number takes the value the dialog set.
 void UebernimmFModul(TEditor& ed, TCell& zelle);
 
-// Empties loop `kreis` as the empty project has it, its description, sampling time, cells
-// and nets, and clears the routing grid. The text labels of its cells stay.
-void LeereKreis(TEditor& ed, int kreis);
+// The user's edit "empty the loop": loop `kreis` loses its data as TQVR::LeereKreisDaten
+// empties it, the project counts as modified and the routing grid is cleared. The text labels
+// of its cells stay.
+void LeereKreisAlsAenderung(TEditor& ed, int kreis);
 
 } // namespace qvr

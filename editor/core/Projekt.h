@@ -36,9 +36,10 @@ public:
 
     // All 225 cells of the loop hold no module.
     bool KreisLeer(int kreis) const;
-    // Empties one loop: no modules, no nets, the description " " and the sampling time 10.
-    // `Teil` keeps its value: it has no meaning in an empty cell.
-    void LeereKreis(int kreis);
+    // Empties one loop's data: no modules, no nets, the description " " and the sampling time
+    // 10. `Teil` keeps its value: it has no meaning in an empty cell. Nothing else of the editor
+    // changes (see LeereKreisAlsAenderung for the user's edit).
+    void LeereKreisDaten(int kreis);
 
 private:
     TCell zellen_[AnzahlRegelkreise][AnzahlSpalten][AnzahlZeilen];

@@ -203,7 +203,7 @@ void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad)
         datei.Lies<std::int32_t>(); // the version is not looked at
         LiesKreis(datei, ed.QVR, kreis);
     } catch (const EQvrFehler&) {
-        ed.QVR.LeereKreis(kreis);
+        ed.QVR.LeereKreisDaten(kreis);
         throw;
     }
     UebernimmSignalTexte(ed, kreis);

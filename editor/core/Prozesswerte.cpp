@@ -82,7 +82,7 @@ std::string DigitalText(bool an)
 // The wire value of loop-local wire `wire` of loop `kreis`.
 std::string DrahtText(const TProzessabbild& pa, int kreis, TAnzeigeDraht draht, std::int32_t wire)
 {
-    if (kreis < 1 || kreis > AnzahlRegelkreise || wire < 1 || wire > WiresProKreis) {
+    if (kreis < 1 || kreis > AnzahlRegelkreise || !IstNetz(wire)) {
         return UngueltigText;
     }
     const std::size_t global = static_cast<std::size_t>((kreis - 1) * WiresProKreis + wire);

@@ -40,7 +40,7 @@ TSignalVerwendung::TSignalVerwendung(const TQVR& qvr, std::string_view arten, TN
         for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
             for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
                 const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
-                if (zelle.Typ < 'A' || zelle.Typ > 'Z') {
+                if (!IstModulBuchstabe(zelle.Typ)) {
                     continue;
                 }
                 auto& nummern = orte_[Platz(zelle.Typ)];
@@ -55,7 +55,7 @@ TSignalVerwendung::TSignalVerwendung(const TQVR& qvr, std::string_view arten, TN
 
 std::span<const TZellOrt> TSignalVerwendung::Orte(char art, std::int32_t nummer) const
 {
-    if (art < 'A' || art > 'Z') {
+    if (!IstModulBuchstabe(art)) {
         return {};
     }
     const auto& nummern = orte_[Platz(art)];

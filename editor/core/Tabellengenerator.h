@@ -96,7 +96,7 @@ std::string TabellenFehlerText(const TTabellengenerator& generator, std::int32_t
 void SchreibeModulTabelle(const TTabellengenerator& generator, const std::string& datei);
 
 // The side file beside every table: this many zero bytes.
-inline constexpr std::size_t SeitendateiGroesse = 262144;
+inline constexpr std::size_t SeitendateiGroesse = TabellenGroesse;
 
 // The lines of the results window are cut to this many characters (FehlerZeilen, Editor.h).
 inline constexpr std::size_t FehlerZeileLaenge = 81;

@@ -10,7 +10,6 @@
 namespace qvr {
 namespace {
 
-constexpr std::int32_t GridPixel = ZellPixel * AnzahlSpalten;
 // The pin points on the routing grid: an output leaves its cell on the right edge, an input is
 // entered on the left edge, both in the cell's middle row of routing cells.
 constexpr std::int32_t PinZeile = RoutingZellenProZelle / 2;

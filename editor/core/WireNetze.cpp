@@ -12,22 +12,6 @@ namespace {
 
 constexpr TWirePunkt FreierPunkt{-1, -1};
 
-// Wire numbers come from cells and nets read from files: only 1..100 name a net.
-bool IstNetz(int nr)
-{
-    return nr >= 1 && nr <= WiresProKreis;
-}
-
-bool IstZelle(std::int32_t spalte, std::int32_t zeile)
-{
-    return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
-}
-
-bool IstZelle(const TWirePunkt& p)
-{
-    return IstZelle(p.Spalte, p.Zeile);
-}
-
 // The fields and nets of one kind of connection.
 struct TArt
 {

@@ -40,6 +40,21 @@ bool IstFrei(std::uint8_t seite, std::uint8_t net)
     return seite == 0 || seite == net;
 }
 
+// Every routing cell of the W x H rectangle at (X, Y) that lies on the grid; the rest of the
+// rectangle is cut off.
+template <class F> void JedeZelle(std::int16_t X, std::int16_t Y, std::uint16_t W, std::uint16_t H, F tue)
+{
+    const int x0 = std::max<int>(X, 0);
+    const int y0 = std::max<int>(Y, 0);
+    const int x1 = std::min<int>(X + W - 1, LetzteZelle);
+    const int y1 = std::min<int>(Y + H - 1, LetzteZelle);
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            tue(x, y);
+        }
+    }
+}
+
 } // namespace
 
 TWiring::TWiring(TRoutingGrid& grid) : RoutingGrid(grid)
@@ -53,28 +68,12 @@ TWiring::TWiring(TRoutingGrid& grid) : RoutingGrid(grid)
 
 void TWiring::Belege(std::int16_t X, std::int16_t Y, std::uint16_t W, std::uint16_t H)
 {
-    const int x0 = std::max<int>(X, 0);
-    const int y0 = std::max<int>(Y, 0);
-    const int x1 = std::min<int>(X + W - 1, LetzteZelle);
-    const int y1 = std::min<int>(Y + H - 1, LetzteZelle);
-    for (int x = x0; x <= x1; ++x) {
-        for (int y = y0; y <= y1; ++y) {
-            RoutingGrid[x][y].Zustand = TZustand::Modul;
-        }
-    }
+    JedeZelle(X, Y, W, H, [this](int x, int y) { RoutingGrid[x][y].Zustand = TZustand::Modul; });
 }
 
 void TWiring::Loesche(std::int16_t X, std::int16_t Y, std::uint16_t W, std::uint16_t H)
 {
-    const int x0 = std::max<int>(X, 0);
-    const int y0 = std::max<int>(Y, 0);
-    const int x1 = std::min<int>(X + W - 1, LetzteZelle);
-    const int y1 = std::min<int>(Y + H - 1, LetzteZelle);
-    for (int x = x0; x <= x1; ++x) {
-        for (int y = y0; y <= y1; ++y) {
-            RoutingGrid[x][y] = {TZustand::Frei, 0, 0, 0, 0};
-        }
-    }
+    JedeZelle(X, Y, W, H, [this](int x, int y) { RoutingGrid[x][y] = {TZustand::Frei, 0, 0, 0, 0}; });
 }
 
 TWegErgebnis TWiring::FindeWeg(std::int16_t X1, std::int16_t Y1, std::int16_t X2, std::int16_t Y2,

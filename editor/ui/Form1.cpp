@@ -4,6 +4,7 @@
 #include "Bildflaeche.h"
 #include "Dialoge.h"
 #include "Fehler.h"
+#include "Kreisbild.h"
 #include "Logo.h"
 #include "UpDown.h"
 
@@ -27,7 +28,7 @@ constexpr int ClientBreite = 953;
 constexpr int ClientHoehe = 579;
 constexpr int GridX = 40;
 constexpr int GridY = 41;
-constexpr int GridGroesse = 525;
+constexpr int GridGroesse = GridPixel;
 constexpr int RandHoehe = 650;
 // The column of the controls right of the grid.
 constexpr int RechtsX = 590;
@@ -80,10 +81,10 @@ void TForm1::BaueFenster()
     Image1->move(GridX, GridY);
     for (int i = 0; i < AnzahlSpalten; ++i) {
         auto* spalte = new QLabel(QString::number(i + 1), flaeche);
-        spalte->setGeometry(GridX + 35 * i, GridY + GridGroesse, 35, 13);
+        spalte->setGeometry(GridX + ZellPixel * i, GridY + GridGroesse, ZellPixel, 13);
         spalte->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         auto* zeile = new QLabel(QString::number(i + 1), flaeche);
-        zeile->setGeometry(GridX + GridGroesse + 3, GridY + 35 * i, 20, 35);
+        zeile->setGeometry(GridX + GridGroesse + 3, GridY + ZellPixel * i, 20, ZellPixel);
         zeile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 

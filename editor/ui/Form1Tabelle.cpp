@@ -31,20 +31,22 @@ bool TForm1::ErzeugeModulTabelle(bool speichern)
     qvr::ErzeugeModulTabelle(ed_);
     SaveTabDialog.Ordner = VonDateiname(ed_.ProjektDir);
     SaveTabDialog.Dateiname.clear();
-    const TTabellengenerator& generator = ed_.Generator;
-    if (speichern && generator.KreisGeschrieben) {
-        // A table that is cut short or that the runtime could not run is not offered for saving.
+    if (speichern) {
+        // A table that is cut short or that the runtime could not run is not offered for saving;
+        // without any loop there is nothing to offer.
         if (const std::string grund = TabellenFehlerText(ed_); !grund.empty()) {
             dialoge_.Fehler(QString::fromStdString(grund));
-        } else if (const auto name = dialoge_.DateiSpeichern(SaveTabDialog)) {
-            try {
-                SpeichereModulTabelle(ed_, NachDateiname(*name));
-            } catch (const EQvrFehler& fehler) {
-                ZeigeFehler(fehler);
+        } else if (Speicherbar(ed_.Generator)) {
+            if (const auto name = dialoge_.DateiSpeichern(SaveTabDialog)) {
+                try {
+                    SpeichereModulTabelle(ed_, NachDateiname(*name));
+                } catch (const EQvrFehler& fehler) {
+                    ZeigeFehler(fehler);
+                }
             }
         }
     }
-    return generator.KreisGeschrieben && generator.Zustandssumme <= ed_.Datenspeicher;
+    return TabelleErzeugt(ed_);
 }
 
 } // namespace qvr

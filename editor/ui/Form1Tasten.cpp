@@ -51,7 +51,7 @@ void TForm1::FormKeyDown(std::uint16_t& Key, Qt::KeyboardModifiers)
         ZeichneAlles();
         break;
     case TTastenAktion::KreisLeeren:
-        LeereKreis(ed_, ed_.AktRKreis);
+        LeereKreisAlsAenderung(ed_, ed_.AktRKreis);
         ZeichneAlles();
         break;
     }

@@ -29,11 +29,6 @@ constexpr QPoint FWertPos{4, 24};
 // The rows of a label's three lines within its cell.
 constexpr int LabelZeilen[] = {2, 12, 22};
 
-bool IstZelle(int spalte, int zeile)
-{
-    return spalte >= 0 && spalte < AnzahlSpalten && zeile >= 0 && zeile < AnzahlZeilen;
-}
-
 bool ZeichnetBild(char typ)
 {
     return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');

@@ -74,9 +74,9 @@ TStart TSteuerung::FormCreate(const std::string& iniDatei, const std::string& ab
         boxen_.BoardsLeeren();
 
         const TIniFile ini(iniDatei);
-        Zeitraster = ini.ReadInteger("SETTINGS", "Zeitraster", 20);
-        UDPPort = ini.ReadInteger("SETTINGS", "UDPPort", 7002);
-        Steuerprogramm = ini.ReadString("VERZEICHNISSE", "Steuerprogramm", "Control.mtb");
+        Zeitraster = ini.ReadInteger("SETTINGS", "Zeitraster", ZeitrasterVorgabe);
+        UDPPort = ini.ReadInteger("SETTINGS", "UDPPort", UDPPortVorgabe);
+        Steuerprogramm = ini.ReadString("VERZEICHNISSE", "Steuerprogramm", SteuerprogrammVorgabe);
         anzeige_.ZeigeDatei(Steuerprogramm);
 
         BoardAktiv = false;

@@ -28,9 +28,15 @@ enum class TBetriebsart : std::int32_t
     Run = 2
 };
 
-// The largest body the runtime loads. The editor's tables are smaller (their head counts
-// towards its buffer); a longer body is refused.
-inline constexpr std::int32_t TableBodyGroesse = 262144;
+// The largest body the runtime loads: as large as the editor's table buffer. The editor's
+// tables are smaller (their head counts towards its buffer); a longer body is refused.
+inline constexpr std::int32_t TableBodyGroesse = static_cast<std::int32_t>(TabellenGroesse);
+
+// The settings while "QVR.INI" names none: the tick in ms, the UDP port of the I/O boxes and
+// the module table file.
+inline constexpr int ZeitrasterVorgabe = 20;
+inline constexpr int UDPPortVorgabe = 7002;
+inline constexpr const char* SteuerprogrammVorgabe = "Control.mtb";
 
 // What the control shows in its window. The window implements it; tests record it.
 class TAnzeige
@@ -127,9 +133,9 @@ public:
     const TZeitkanaele& Zeitkanaele() const { return zeitkanaele_; }
 
     // Settings, read once at start.
-    int Zeitraster = 20;
-    int UDPPort = 7002;
-    std::string Steuerprogramm = "Control.mtb";
+    int Zeitraster = ZeitrasterVorgabe;
+    int UDPPort = UDPPortVorgabe;
+    std::string Steuerprogramm = SteuerprogrammVorgabe;
 
     TBetriebsart Betriebsart = TBetriebsart::Config;
     bool FirstRun = true;

@@ -81,7 +81,7 @@ void ZeichneAusgang(QPainter& p, int y, TPinArt art, bool invers)
     if (art == TPinArt::Keiner) {
         return;
     }
-    const int rechts = ZellGroesse - 1;
+    const int rechts = ZellPixel - 1;
     p.setPen(PinFarbe(art));
     if (art == TPinArt::Digital && invers) {
         p.setBrush(Hintergrund);
@@ -101,19 +101,19 @@ void ZeichneAusgang(QPainter& p, int y, TPinArt art, bool invers)
 QImage ModulBild(char typ, bool invers)
 {
     const int hoehe = ModulHoehe(typ);
-    QImage bild(ZellGroesse, ZellGroesse * hoehe, QImage::Format_RGB32);
+    QImage bild(ZellPixel, ZellPixel * hoehe, QImage::Format_RGB32);
     bild.fill(Hintergrund);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const QRect box(BoxLinks, 2, BoxRechts - BoxLinks + 1, ZellGroesse * hoehe - 4);
+    const QRect box(BoxLinks, 2, BoxRechts - BoxLinks + 1, ZellPixel * hoehe - 4);
     p.fillRect(box, Fuellung);
     p.setPen(Rahmen);
     p.drawRect(box.adjusted(0, 0, -1, -1));
 
     for (int teil = 1; teil <= hoehe; ++teil) {
-        const int y = ZellGroesse * (teil - 1) + PinZeile;
+        const int y = ZellPixel * (teil - 1) + PinZeile;
         ZeichneEingang(p, y, Eingang(typ, teil));
         ZeichneAusgang(p, y, Ausgang(typ, teil), invers);
     }
@@ -133,7 +133,7 @@ QImage ModulBild(char typ, bool invers)
     QFont klein("DejaVu Sans");
     klein.setPixelSize(8);
     p.setFont(klein);
-    const QRect unten(BoxLinks + 1, hoehe == 1 ? 17 : ZellGroesse + 4, box.width() - 2, 11);
+    const QRect unten(BoxLinks + 1, hoehe == 1 ? 17 : ZellPixel + 4, box.width() - 2, 11);
     p.drawText(unten, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(Kurzname(typ)));
     return bild;
 }

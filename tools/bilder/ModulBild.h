@@ -3,11 +3,12 @@
 // left, outputs right, in the middle row of the cell).
 #pragma once
 
+#include "Kreisbild.h"
+
 #include <QImage>
 
 namespace qvr::bilder {
 
-inline constexpr int ZellGroesse = 35;
 // Pixel row of the pins within a cell: the middle of the routing row the wires arrive in.
 inline constexpr int PinZeile = 17;
 

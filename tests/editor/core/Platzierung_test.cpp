@@ -415,7 +415,7 @@ TEST_F(ModulLoeschenTest, EmptyingTheLoopLeavesOtherLoopsAndTheLabels)
     BildeWireArray(ed);
     ASSERT_EQ(ed.RoutingGrid[12][12].Zustand, TZustand::Wire);
 
-    LeereKreis(ed, Kreis);
+    LeereKreisAlsAenderung(ed, Kreis);
     EXPECT_TRUE(ed.Modified);
     EXPECT_TRUE(ed.QVR.KreisLeer(Kreis));
     EXPECT_EQ(ed.QVR.Beschreibung(Kreis), " ");
