@@ -1,5 +1,7 @@
 #include "Prozessabbild.h"
 
+#include "TestAbbild.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -7,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -18,19 +19,12 @@ using qvr::TProzessabbildSicht;
 
 namespace {
 
-// A block name of its own per test, so parallel runs never share a block; removed at the end.
+// A block name of its own per test.
 class ProzessabbildTest : public ::testing::Test
 {
 protected:
-    ProzessabbildTest()
-    {
-        static std::atomic<int> zaehler{0};
-        name_ = "/qvr_test_pa_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
-        ::shm_unlink(name_.c_str());
-    }
-    ~ProzessabbildTest() override { ::shm_unlink(name_.c_str()); }
-
-    std::string name_;
+    const qvr::test::TTestAbbild abbild_{"pa"};
+    const std::string& name_ = abbild_.Name;
 };
 
 // Whether the block's name is still in the system (POSIX shared memory lies in /dev/shm).

@@ -1,9 +1,7 @@
 #include "Bereichswahl.h"
 
 #include "Editor.h"
-#include "Fehler.h"
-#include "TempOrdner.h"
-#include "TestProjekt.h"
+#include "EditorKreis.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +12,17 @@ namespace {
 constexpr int Kreis = 2;
 
 // Loop 2 current, with a D at (3, 4) and an R whose head lies at (6, 1).
-class BereichswahlTest : public ::testing::Test
+class BereichswahlTest : public test::TEditorKreisTest
 {
 protected:
-    BereichswahlTest()
+    BereichswahlTest() : TEditorKreisTest(Kreis)
     {
-        ed.InitRKreise([](const EQvrFehler&) {});
-        ed.AktRKreis = Kreis;
-        test::Setze(ed.QVR, Kreis, 3, 4, 'D');
-        test::Setze(ed.QVR, Kreis, 6, 1, 'R');
+        Setze(3, 4, 'D');
+        Setze(6, 1, 'R');
         ed.Modified = false;
     }
 
     bool Leer(int c, int r) const { return ed.QVR.Zellen(Kreis, c, r).IstLeer(); }
-
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
 };
 
 TEST_F(BereichswahlTest, TwoCornersInAnyOrderChooseTheAreaAndAYesDeletesIt)

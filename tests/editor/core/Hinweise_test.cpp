@@ -1,9 +1,8 @@
 #include "Hinweise.h"
 
 #include "Editor.h"
-#include "Fehler.h"
+#include "EditorKreis.h"
 #include "Module.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +15,10 @@ namespace {
 
 constexpr int Kreis = 3;
 
-class HinweiseTest : public ::testing::Test
+class HinweiseTest : public test::TEditorKreisTest
 {
 protected:
-    HinweiseTest()
-    {
-        ed.InitRKreise([](const EQvrFehler&) {});
-        ed.AktRKreis = Kreis;
-        ed.Fehlertexte = {"", "eins", "zwei", "drei"};
-    }
+    HinweiseTest() : TEditorKreisTest(Kreis) { ed.Fehlertexte = {"", "eins", "zwei", "drei"}; }
 
     template <ModulRecord T> TCell& Modul(int kreis, int c, int r, const T& record)
     {
@@ -39,9 +33,6 @@ protected:
         ed.TipParameter = parameter;
         ed.TipQuerverweis = querverweis;
     }
-
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
 };
 
 TEST_F(HinweiseTest, ParameterLinesByLetter)

@@ -1,9 +1,8 @@
 #include "Modulzug.h"
 
 #include "Editor.h"
-#include "Fehler.h"
+#include "EditorKreis.h"
 #include "Module.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "Verbindung.h"
 #include "WireNetze.h"
@@ -17,23 +16,13 @@ namespace {
 
 constexpr int Kreis = 2;
 
-constexpr std::int32_t Mitte(int zelle)
-{
-    return 35 * zelle + 17;
-}
-
 // Loop 2 with the move tool chosen and an R module at column 4, rows 3 to 5, that is wired on
 // all its pins: E (0, 3) to its set point (cell 1), E (0, 4) to its actual value (cell 2),
 // I (0, 5) to its reset (cell 3) and its output to A (8, 3).
-class ModulzugTest : public ::testing::Test
+class ModulzugTest : public test::TGridMausTest
 {
 protected:
-    ModulzugTest()
-    {
-        ed.InitRKreise([](const EQvrFehler&) {});
-        ed.AktRKreis = Kreis;
-        ed.Werkzeug = '2';
-    }
+    ModulzugTest() : TGridMausTest(Kreis, '2') {}
 
     // The wire numbers of set point and actual value decide which of the two nets a search
     // over the nets meets first.
@@ -66,23 +55,14 @@ protected:
         BaueKreis(sollNetz, istNetz);
     }
 
-    TCell& Zelle(int c, int r) { return ed.QVR.Zellen(Kreis, c, r); }
-    TWire& Netz(bool analog, int w) { return analog ? ed.QVR.XWires(Kreis, w) : ed.QVR.YWires(Kreis, w); }
-
-    // A mouse move into cell (c, r) with the left button held or not.
-    TMausSchritt Maus(int c, int r, bool links = true)
-    {
-        VerfolgeMaus(ed, Mitte(c), Mitte(r));
-        return ed.Verbindung.Schritt(Mitte(c), Mitte(r), links);
-    }
     // Presses the button on cell (c, r), moves a pixel to start the drag, then into (zc, zr).
     bool Ziehe(int c, int r, int zc, int zr)
     {
-        Maus(c, r);
+        Maus(c, r, true);
         if (ed.Verbindung.VerbStatus() != verb::Ziehen) {
             return false;
         }
-        return Maus(zc, zr).NeuZeichnen;
+        return Maus(zc, zr, true).NeuZeichnen;
     }
 
     // Where the R module stands: the column and head row of the cells holding it.
@@ -97,9 +77,6 @@ protected:
         }
         return {-1, -1};
     }
-
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
 };
 
 TEST_F(ModulzugTest, ADragStartsWithTheMoveToolAndTheButtonOnAnyCellOfAModule)
@@ -108,14 +85,14 @@ TEST_F(ModulzugTest, ADragStartsWithTheMoveToolAndTheButtonOnAnyCellOfAModule)
     Maus(4, 5, false);
     EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     ed.Werkzeug = '0';
-    Maus(4, 5);
+    Maus(4, 5, true);
     EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
     ed.Werkzeug = '2';
-    Maus(6, 6);
+    Maus(6, 6, true);
     EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf); // empty cell
 
     // On the third cell: the drag holds the whole module from its head cell.
-    const TMausSchritt s = Maus(4, 5);
+    const TMausSchritt s = Maus(4, 5, true);
     EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Ziehen);
     EXPECT_FALSE(s.NeuZeichnen);
     EXPECT_EQ(ed.Verbindung.Zug().ZugSpalte, 4);
@@ -145,7 +122,7 @@ TEST_F(ModulzugTest, CellsThatAreNoWholeModuleAreNotDragged)
         z.Typ = 'W';
         z.Hoehe = f.Hoehe;
         z.Teil = f.Teil;
-        Maus(7, f.Zeile);
+        Maus(7, f.Zeile, true);
         EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf) << int(f.Hoehe) << "/" << int(f.Teil);
         z.Typ = LeereZelle;
     }
@@ -238,8 +215,8 @@ TEST_F(ModulzugTest, TheModuleFollowsTheMouseCellByCellUntilTheButtonIsReleased)
 {
     BaueKreis();
     ASSERT_TRUE(Ziehe(4, 3, 5, 3));
-    EXPECT_TRUE(Maus(6, 3).NeuZeichnen);
-    EXPECT_FALSE(Maus(8, 3).NeuZeichnen); // A stands there
+    EXPECT_TRUE(Maus(6, 3, true).NeuZeichnen);
+    EXPECT_FALSE(Maus(8, 3, true).NeuZeichnen); // A stands there
     EXPECT_EQ(RKopf(), std::make_pair(6, 3));
     // Moves outside the grid arrive while the button is held; they change nothing.
     VerfolgeMaus(ed, 600, 40);
@@ -268,7 +245,7 @@ TEST_F(ModulzugTest, EscEndsADragWhereTheModuleStands)
     ASSERT_TRUE(Ziehe(4, 3, 4, 6));
     EXPECT_FALSE(ed.Verbindung.BrichAb()); // no rubber band to erase
     EXPECT_EQ(ed.Verbindung.VerbStatus(), verb::Leerlauf);
-    EXPECT_FALSE(Maus(4, 9).NeuZeichnen); // the button is still held, but no drag runs
+    EXPECT_FALSE(Maus(4, 9, true).NeuZeichnen); // the button is still held, but no drag runs
     EXPECT_EQ(RKopf(), std::make_pair(4, 6));
 }
 

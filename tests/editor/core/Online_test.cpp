@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "Prozessabbild.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 #include "TestProjekt.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -27,13 +27,9 @@ class OnlineTest : public ::testing::Test
 protected:
     OnlineTest()
     {
-        static std::atomic<int> zaehler{0};
-        name = "/qvr_test_online_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
-        ::shm_unlink(name.c_str());
         ed.InitRKreise([](const EQvrFehler&) {});
         test::Setze(ed.QVR, 3, 1, 1, 'E');
     }
-    ~OnlineTest() override { ::shm_unlink(name.c_str()); }
 
     // The runtime starts and publishes the sums of the table it loaded.
     TProzessabbild& StarteLaufzeit(const TChecksum& summen)
@@ -50,7 +46,8 @@ protected:
         return ed.Generator.Checksum;
     }
 
-    std::string name;
+    const qvr::test::TTestAbbild abbild{"online"};
+    const std::string& name = abbild.Name;
     TTempOrdner ordner;
     TEditor ed{ordner.Pfad()};
     std::unique_ptr<TProzessabbildSicht> laufzeit;

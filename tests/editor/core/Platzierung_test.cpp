@@ -2,10 +2,9 @@
 
 #include "Cp1252.h"
 #include "Editor.h"
-#include "Fehler.h"
+#include "EditorKreis.h"
 #include "ModulInfo.h"
 #include "Module.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
 
@@ -21,27 +20,16 @@ namespace {
 constexpr int Kreis = 4;
 
 // An empty project with loop 4 current.
-class PlatzierungTest : public ::testing::Test
+class PlatzierungTest : public test::TEditorKreisTest
 {
 protected:
-    PlatzierungTest()
-    {
-        ed.InitRKreise([](const EQvrFehler&) {}); // no signal files needed here
-        ed.AktRKreis = Kreis;
-        ed.Modified = false;
-    }
+    PlatzierungTest() : TEditorKreisTest(Kreis) { ed.Modified = false; }
 
-    TCell& Zelle(int c, int r) { return ed.QVR.Zellen(Kreis, c, r); }
-    TCell& Setze(int c, int r, char typ) { return test::Setze(ed.QVR, Kreis, c, r, typ); }
     void Verbinde(bool analog, int w, int qc, int qr, int zc, int zr)
     {
         test::Verbinde(ed.QVR, Kreis, analog, w, qc, qr, zc, zr);
     }
-    TWire& Netz(bool analog, int w) { return analog ? ed.QVR.XWires(Kreis, w) : ed.QVR.YWires(Kreis, w); }
     bool Leer(int c, int r) { return Zelle(c, r).IstLeer(); }
-
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
 };
 
 TEST_F(PlatzierungTest, ColumnsAndRowsOfThePlacementClasses)

@@ -1,7 +1,7 @@
 #include "Verbindung.h"
 
 #include "Editor.h"
-#include "Fehler.h"
+#include "EditorKreis.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
@@ -13,39 +13,19 @@ using namespace qvr;
 
 namespace {
 
+using test::Mitte;
+
 constexpr int Kreis = 3;
 
-// Pixel in the middle of cell (c, r) of the grid picture.
-constexpr std::int32_t Mitte(int zelle)
-{
-    return 35 * zelle + 17;
-}
-
 // An empty project with loop 3 current and the connect tool chosen.
-class VerbindungTest : public ::testing::Test
+class VerbindungTest : public test::TGridMausTest
 {
 protected:
-    VerbindungTest()
-    {
-        ed.InitRKreise([](const EQvrFehler&) {}); // no signal files needed here
-        ed.AktRKreis = Kreis;
-        ed.Werkzeug = '0';
-        ed.Modified = false;
-    }
-
-    TCell& Zelle(int c, int r) { return ed.QVR.Zellen(Kreis, c, r); }
-    TWire& Netz(bool analog, int w) { return analog ? ed.QVR.XWires(Kreis, w) : ed.QVR.YWires(Kreis, w); }
-    TCell& Setze(int c, int r, char typ) { return test::Setze(ed.QVR, Kreis, c, r, typ); }
+    VerbindungTest() : TGridMausTest(Kreis, '0') { ed.Modified = false; }
 
     // Modules stand on the routing grid the way placement leaves them.
     void Belege() { BildeBelegung(ed); }
 
-    // The mouse moves into cell (c, r), as the grid's mouse handler sees it.
-    TMausSchritt Maus(int c, int r, bool links = false)
-    {
-        VerfolgeMaus(ed, Mitte(c), Mitte(r));
-        return ed.Verbindung.Schritt(Mitte(c), Mitte(r), links);
-    }
     // The mouse moves to cell (c, r) and the connect tool clicks there.
     void Klick(int c, int r)
     {
@@ -68,9 +48,6 @@ protected:
         }
         return n;
     }
-
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
 };
 
 TEST(VerfolgeMaus, FollowsTheCellUnderTheMouseInsideTheGridOnly)

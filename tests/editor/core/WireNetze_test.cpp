@@ -1,10 +1,9 @@
 #include "WireNetze.h"
 
 #include "Editor.h"
-#include "Fehler.h"
+#include "EditorKreis.h"
 #include "ModulInfo.h"
 #include "RoutingHilfe.h"
-#include "TempOrdner.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +20,10 @@ constexpr int Kreis = 3;
 
 // An empty project with loop 3 current; the tests place modules and enter connections the way
 // the placement and connection tools leave them.
-class WireNetzeTest : public ::testing::Test
+class WireNetzeTest : public test::TEditorKreisTest
 {
 protected:
-    WireNetzeTest()
-    {
-        ed.InitRKreise([](const EQvrFehler&) {}); // no signal files needed here
-        ed.AktRKreis = Kreis;
-        ed.Modified = false;
-    }
-
-    TCell& Zelle(int c, int r) { return ed.QVR.Zellen(Kreis, c, r); }
-    TWire& Netz(bool analog, int w) { return analog ? ed.QVR.XWires(Kreis, w) : ed.QVR.YWires(Kreis, w); }
+    WireNetzeTest() : TEditorKreisTest(Kreis) { ed.Modified = false; }
 
     void Setze(int c, int r, char typ)
     {
@@ -67,8 +58,6 @@ protected:
         BildeWireArray(ed);
     }
 
-    TTempOrdner ordner;
-    TEditor ed{ordner.Pfad()};
     TRoutingGrid soll{};
 };
 

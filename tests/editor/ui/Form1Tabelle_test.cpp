@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "IniFile.h"
 #include "ModulInfo.h"
+#include "Programmordner.h"
 #include "QtDruck.h"
 #include "SkriptDialoge.h"
 #include "Tabellengenerator.h"
@@ -28,14 +29,7 @@ class Form1TabelleTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const auto& eintrag : fs::directory_iterator(QVR_BIN_DIR)) {
-            const std::string endung = eintrag.path().extension().string();
-            if (eintrag.is_directory() || endung == ".txt" || endung == ".hlp" || endung == ".bmp" ||
-                endung == ".jpg") {
-                fs::copy(eintrag.path(), ordner / eintrag.path().filename().string(),
-                         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            }
-        }
+        KopiereProgrammdaten(ordner.Pfad());
         editor = std::make_unique<TEditor>(ordner.Pfad());
         form = std::make_unique<TForm1>(*editor, dialoge);
         form2 = std::make_unique<TForm2>(dialoge, form.get());

@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "Datei.h"
 #include "IniFile.h"
+#include "Programmordner.h"
 #include "QtDruck.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -35,18 +36,7 @@ namespace {
 class Form1Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const auto& eintrag : fs::directory_iterator(QVR_BIN_DIR)) {
-            const std::string name = eintrag.path().filename().string();
-            const std::string endung = eintrag.path().extension().string();
-            if (eintrag.is_directory() || endung == ".txt" || endung == ".hlp" || endung == ".bmp" ||
-                endung == ".jpg") {
-                fs::copy(eintrag.path(), ordner / name,
-                         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            }
-        }
-    }
+    void SetUp() override { KopiereProgrammdaten(ordner.Pfad()); }
 
     void Entferne(const std::string& name) { fs::remove_all(ordner / name); }
 

@@ -8,11 +8,11 @@
 #include "Programmordner.h"
 #include "Prozessabbild.h"
 #include "QtDruck.h"
+#include "Signaltexte.h"
 #include "SkriptDialoge.h"
 #include "Tageszahl.h"
 #include "TempOrdner.h"
 #include "TxyGraph.h"
-#include "Zahlen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,19 +71,7 @@ protected:
     Form5Test()
     {
         KopiereProgrammdaten(ordner.Pfad());
-        const auto fuelle = [](TTextTabelle& tabelle, const std::string& wort) {
-            for (int n = 1; n <= tabelle.Anzahl(); ++n) {
-                tabelle.Setze(n, wort + " " + IntToStr(n));
-            }
-        };
-        fuelle(ed.ETexte, "Eingang");
-        fuelle(ed.ATexte, "Ausgang");
-        fuelle(ed.ITexte, "Digitaleingang");
-        fuelle(ed.QTexte, "Digitalausgang");
-        fuelle(ed.HTexte, "Hilfssignal");
-        fuelle(ed.MTexte, "Merker");
-        fuelle(ed.VTexte, "Variable");
-        fuelle(ed.FTexte, "Festwert");
+        test::FuelleSignaltexte(ed);
         ed.MessDir = ordner / "mess/";
         form = std::make_unique<TForm5>(ed, dialoge, 1080);
         form->Uhr = [this] { return jetzt; };

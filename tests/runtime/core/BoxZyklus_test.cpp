@@ -21,18 +21,11 @@ class BoxZyklusTest : public ::testing::Test
 protected:
     BoxZyklusTest() : port(FreierPort())
     {
-        static std::atomic<int> zaehler{0};
-        abbildName = "/qvr_test_box_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
-        ::shm_unlink(abbildName.c_str());
         TTabellenBau bau;
         bau.Kreis(1, 20).Modul('F', TFModul{.Nummer = 3, .Wert = 5.0, .Out = 7});
         ordner.Schreibe("Control.mtb", bau.Datei());
     }
-    ~BoxZyklusTest() override
-    {
-        Beende();
-        ::shm_unlink(abbildName.c_str());
-    }
+    ~BoxZyklusTest() override { Beende(); }
 
     // Start-up as the program runs it, with the real box side.
     TStart Starte(const std::string& boards)
@@ -84,7 +77,8 @@ protected:
 
     std::uint16_t port;
     TTempOrdner ordner;
-    std::string abbildName;
+    const qvr::test::TTestAbbild abbild{"box"};
+    const std::string& abbildName = abbild.Name;
     TStufenUhr uhr;
     TProtokollAnzeige anzeige;
     std::vector<std::string> gezeigt;

@@ -22,12 +22,6 @@ std::string Kopf(std::uint8_t fuellung)
     return std::string(5120, static_cast<char>(fuellung));
 }
 
-// X[w] := X[w] + X[6].
-TBModul Zaehler(std::int32_t wire)
-{
-    return TBModul{.Funktion = 0, .Skalierung = 1.0, .In1 = wire, .In2 = 6, .Out = wire};
-}
-
 std::array<std::uint8_t, 56> RModul(std::int32_t speicher)
 {
     std::array<std::uint8_t, 56> record{};

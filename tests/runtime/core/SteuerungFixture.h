@@ -6,13 +6,12 @@
 #include "IniFile.h"
 #include "Steuerung.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,21 +73,10 @@ public:
     }
 };
 
+// The control ends before its process image's name is removed: the members go in reverse.
 class SteuerungTest : public ::testing::Test
 {
 protected:
-    SteuerungTest()
-    {
-        static std::atomic<int> zaehler{0};
-        abbildName = "/qvr_test_rt_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
-        ::shm_unlink(abbildName.c_str());
-    }
-    ~SteuerungTest() override
-    {
-        steuerung.reset();
-        ::shm_unlink(abbildName.c_str());
-    }
-
     std::string Tabelle() const { return ordner / "Control.mtb"; }
 
     // Writes the settings (the table named by its full path) and runs the start-up.
@@ -112,7 +100,8 @@ protected:
     qvr::TProzessabbild& Abbild() { return *steuerung->Prozessabbild(); }
 
     TTempOrdner ordner;
-    std::string abbildName;
+    const qvr::test::TTestAbbild abbild{"rt"};
+    const std::string& abbildName = abbild.Name;
     TStufenUhr uhr;
     TProtokollAnzeige anzeige;
     TTestBoxen boxen;

@@ -2,6 +2,7 @@
 // raw bytes for the malformed tables a reader must survive.
 #pragma once
 
+#include "Module.h"
 #include "Modultabelle.h"
 
 #include <cstdint>
@@ -85,3 +86,16 @@ private:
     std::size_t kreisAnfang_ = npos;
     int festeLaenge_ = -1;
 };
+
+// A B module X[w] := X[w] + X[6]: each run of its entry adds 1 to wire w while X[6] is 1, so
+// the wire counts the runs of its loop.
+inline qvr::TBModul Zaehler(std::int32_t wire)
+{
+    qvr::TBModul b{};
+    b.Funktion = 0;
+    b.Skalierung = 1.0;
+    b.In1 = wire;
+    b.In2 = 6;
+    b.Out = wire;
+    return b;
+}

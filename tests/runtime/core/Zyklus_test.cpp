@@ -10,12 +10,6 @@ using namespace qvr::rt;
 
 namespace {
 
-// X[w] := X[w] + X[6]: counts the runs of its loop while X[6] is 1.
-TBModul Zaehler(std::int32_t wire)
-{
-    return TBModul{.Funktion = 0, .Skalierung = 1.0, .In1 = wire, .In2 = 6, .Out = wire};
-}
-
 std::string Datei(TTabellenBau& bau)
 {
     return bau.Datei();

@@ -16,12 +16,6 @@ using namespace qvr::rt;
 
 namespace {
 
-// X[w] := X[w] + X[6]: each run of the entry adds 1 to wire w while X[6] is 1.
-TBModul Zaehler(std::int32_t wire)
-{
-    return TBModul{.Funktion = 0, .Skalierung = 1.0, .In1 = wire, .In2 = 6, .Out = wire};
-}
-
 class ExecuteTest : public ::testing::Test
 {
 protected:

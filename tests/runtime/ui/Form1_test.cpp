@@ -5,6 +5,7 @@
 #include "Schaltkanal.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 #include "UnitSP.h"
 
 #include <QCheckBox>
@@ -22,10 +23,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -45,18 +44,11 @@ class Form1Test : public ::testing::Test
 protected:
     Form1Test()
     {
-        static std::atomic<int> zaehler{0};
-        orte.AbbildName = "/qvr_test_f1_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
+        orte.AbbildName = abbild.Name;
         orte.IniDatei = ordner / "QVR.INI";
-        ::shm_unlink(orte.AbbildName.c_str());
         // No tick comes by itself during a test: ticks are posted where a test wants one.
         ordner.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=3600000\r\n[VERZEICHNISSE]\r\nSteuerprogramm=" +
                                        (ordner / "Control.mtb") + "\r\n");
-    }
-    ~Form1Test() override
-    {
-        form.reset();
-        ::shm_unlink(orte.AbbildName.c_str());
     }
 
     void Starte(const std::string& body = Body)
@@ -83,6 +75,7 @@ protected:
         form->btnDebug[i]->click();
     }
 
+    const qvr::test::TTestAbbild abbild{"f1"};
     TTempOrdner ordner;
     TStartOrte orte;
     TSkriptDialoge dialoge;

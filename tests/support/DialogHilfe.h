@@ -6,10 +6,10 @@
 #include "Editor.h"
 #include "ModulInfo.h"
 #include "Module.h"
+#include "Signaltexte.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
-#include "Zahlen.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -32,19 +32,7 @@ protected:
     {
         ed.LeereProjekt();
         ed.AktRKreis = Kreis;
-        const auto fuelle = [](TTextTabelle& tabelle, const std::string& wort) {
-            for (int n = 1; n <= tabelle.Anzahl(); ++n) {
-                tabelle.Setze(n, wort + " " + IntToStr(n));
-            }
-        };
-        fuelle(ed.ATexte, "Ausgang");
-        fuelle(ed.ETexte, "Eingang");
-        fuelle(ed.FTexte, "Festwert");
-        fuelle(ed.HTexte, "Hilfssignal");
-        fuelle(ed.ITexte, "Digitaleingang");
-        fuelle(ed.QTexte, "Digitalausgang");
-        fuelle(ed.MTexte, "Merker");
-        fuelle(ed.VTexte, "Variable");
+        FuelleSignaltexte(ed);
         ordner.Schreibe("BItems.txt", "Addition\r\nSubtraktion\r\nMultiplikation\r\n");
         ordner.Schreibe("DItems.txt", "Minimum\r\nMaximum\r\nMittelwert\r\n");
         ordner.Schreibe("JItems.txt", "Klappe\r\nZ\xE4hler\r\n");
