@@ -46,6 +46,11 @@ EInOutError::EInOutError(const std::string& datei, int errnoWert)
 {
 }
 
+EStringListError::EStringListError(long long index)
+    : EQvrFehler("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")")
+{
+}
+
 EReadError::EReadError() : EQvrFehler("Stream-Lesefehler") {}
 
 EWriteError::EWriteError() : EQvrFehler("Stream-Schreibfehler") {}

@@ -64,6 +64,14 @@ public:
     using EQvrFehler::EQvrFehler;
 };
 
+// A line asked of a text list that has no such line: "Listenindex überschreitet das Maximum (%d)"
+// with the index asked for, counted from 0.
+class EStringListError : public EQvrFehler
+{
+public:
+    explicit EStringListError(long long index);
+};
+
 // The silent exception: it ends the operation in progress like any error, but whoever catches
 // it at the top shows no message.
 class EAbort : public std::exception

@@ -1,6 +1,7 @@
 #include "ModulInfo.h"
 
 #include "Datei.h"
+#include "ModulDruckzeilen.h"
 #include "Module.h"
 #include "Zustaende.h"
 #include "typen.h"
@@ -63,20 +64,6 @@ constexpr TPinInfo PinsY[] = {QVR_PIN(TYModul, In1, 1, XE), QVR_PIN(TYModul, In2
 constexpr TPinInfo PinsZ[] = {QVR_PIN(TZModul, In, 1, XE), QVR_PIN(TZModul, Out, 1, YA)};
 
 #undef QVR_PIN
-
-template <class F> constexpr TFeldArt FeldArt()
-{
-    if constexpr (std::is_same_v<F, double>) {
-        return TFeldArt::Double;
-    } else if constexpr (std::is_same_v<F, std::int32_t>) {
-        return TFeldArt::Int32;
-    } else if constexpr (std::is_same_v<F, std::uint32_t>) {
-        return TFeldArt::UInt32;
-    } else {
-        static_assert(std::is_same_v<F, std::uint8_t>, "a default is written to a number field");
-        return TFeldArt::UInt8;
-    }
-}
 
 // A default of record T, its offset and its kind taken from the record itself.
 #define QVR_VORGABE(T, feld, wert)                                                                           \
@@ -180,6 +167,9 @@ struct TZeile
     bool SignalModul = false;
     bool Querverweis = false;
     bool NurMitAusgang = false;
+    std::span<const TDruckTeil> DruckKopf = {};
+    std::span<const TDruckTeil> DruckParameter = {};
+    std::span<const TDruckTeil> DruckPins = {};
 };
 
 // A stateless letter has no state block (Z = void) and no `Speicher` field; a stateful one has
@@ -214,8 +204,13 @@ template <class T, class Z = void> constexpr TModulInfo Info(const TZeile& zeile
             .Pins = zeile.Pins,
             .Name = zeile.Name,
             .Titel = zeile.Titel,
-            .Vorgaben = zeile.Vorgaben};
+            .Vorgaben = zeile.Vorgaben,
+            .DruckKopf = zeile.DruckKopf,
+            .DruckParameter = zeile.DruckParameter,
+            .DruckPins = zeile.DruckPins};
 }
+
+using namespace druckzeilen;
 
 constexpr std::array<TModulInfo, 26> Tabelle = {
     Info<TAModul>({.Klasse = Klasse2,
@@ -223,117 +218,212 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Titel = "analoger Ausgang",
                    .Vorgaben = VorgabenA,
                    .SignalModul = true,
-                   .Querverweis = true}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfA,
+                   .DruckParameter = ParamA,
+                   .DruckPins = PinzeilenA}),
     Info<TBModul>({.Klasse = Klasse4,
                    .Pins = PinsB,
                    .Titel = "Berechnung",
                    .Name = "Berechnung",
-                   .Vorgaben = VorgabenB}),
-    Info<TCModul>(
-        {.Klasse = Klasse5, .Pins = PinsC, .Titel = "Cascade", .Name = "Cascade", .Vorgaben = VorgabenC}),
+                   .Vorgaben = VorgabenB,
+                   .DruckKopf = KopfB,
+                   .DruckParameter = ParamB,
+                   .DruckPins = PinzeilenB}),
+    Info<TCModul>({.Klasse = Klasse5,
+                   .Pins = PinsC,
+                   .Titel = "Cascade",
+                   .Name = "Cascade",
+                   .Vorgaben = VorgabenC,
+                   .DruckKopf = KopfC,
+                   .DruckParameter = ParamC,
+                   .DruckPins = PinzeilenC}),
     Info<TDModul, TDZustand>({.Klasse = Klasse3,
                               .Pins = PinsD,
                               .Titel = "Mittelwert",
                               .Name = "Durchschnitt",
-                              .Vorgaben = VorgabenD}),
+                              .Vorgaben = VorgabenD,
+                              .DruckKopf = KopfD,
+                              .DruckParameter = ParamD,
+                              .DruckPins = PinzeilenD}),
     Info<TEModul>({.Klasse = Klasse1,
                    .Pins = PinsE,
                    .Titel = "analoger Eingang",
                    .Vorgaben = VorgabenE,
                    .SignalModul = true,
-                   .Querverweis = true}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfE,
+                   .DruckParameter = ParamE,
+                   .DruckPins = PinzeilenE}),
     Info<TFModul>({.Klasse = Klasse1,
                    .Pins = PinsF,
                    .Titel = "Konstante",
                    .Vorgaben = VorgabenF,
                    .SignalModul = true,
-                   .Querverweis = true}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfF,
+                   .DruckParameter = ParamF,
+                   .DruckPins = PinzeilenF}),
     Info<TGModul>({.Klasse = Klasse3,
                    .Pins = PinsG,
                    .Titel = "Grenzwert",
                    .Name = "Begrenzung",
-                   .Vorgaben = VorgabenG}),
+                   .Vorgaben = VorgabenG,
+                   .DruckKopf = KopfG,
+                   .DruckParameter = ParamG,
+                   .DruckPins = PinzeilenG}),
     Info<THModul>({.Klasse = Klasse2,
                    .Pins = PinsH,
                    .Titel = "Hilfssignal",
                    .Vorgaben = VorgabenH,
                    .SignalModul = true,
-                   .Querverweis = true}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfH,
+                   .DruckPins = PinzeilenH}),
     Info<TIModul>({.Klasse = Klasse1,
                    .Pins = PinsI,
                    .Titel = "digitaler Eingang",
                    .Vorgaben = VorgabenI,
                    .SignalModul = true,
                    .Querverweis = true,
-                   .NurMitAusgang = true}),
+                   .NurMitAusgang = true,
+                   .DruckKopf = KopfI,
+                   .DruckPins = PinzeilenI}),
     Info<TJModul, TJZustand>({.Klasse = Klasse7,
                               .Pins = PinsJ,
                               .Titel = "Zähler/Klappe",
                               .Name = "Zähler/Klappe",
-                              .Vorgaben = VorgabenJ}),
-    Info<TKModul>(
-        {.Klasse = Klasse3, .Pins = PinsK, .Titel = "Kennlinie", .Name = "Kennlinie", .Vorgaben = VorgabenK}),
-    Info<TLModul>(
-        {.Klasse = Klasse4, .Pins = PinsL, .Titel = "Vergleich", .Name = "Vergleich", .Vorgaben = VorgabenL}),
+                              .Vorgaben = VorgabenJ,
+                              .DruckKopf = KopfJ,
+                              .DruckParameter = ParamJ,
+                              .DruckPins = PinzeilenJ}),
+    Info<TKModul>({.Klasse = Klasse3,
+                   .Pins = PinsK,
+                   .Titel = "Kennlinie",
+                   .Name = "Kennlinie",
+                   .Vorgaben = VorgabenK,
+                   .DruckKopf = KopfK,
+                   .DruckParameter = ParamK,
+                   .DruckPins = PinzeilenK}),
+    Info<TLModul>({.Klasse = Klasse4,
+                   .Pins = PinsL,
+                   .Titel = "Vergleich",
+                   .Name = "Vergleich",
+                   .Vorgaben = VorgabenL,
+                   .DruckKopf = KopfL,
+                   .DruckParameter = ParamL,
+                   .DruckPins = PinzeilenL}),
     Info<TMModul>({.Klasse = Klasse2,
                    .Pins = PinsM,
                    .Titel = "digitaler Merker",
                    .Vorgaben = VorgabenM,
                    .SignalModul = true,
-                   .Querverweis = true}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfM,
+                   .DruckPins = PinzeilenM}),
     Info<TNModul, TNZustand>({.Klasse = Klasse6,
                               .Pins = PinsN,
                               .Titel = "Nockenschaltwerk",
                               .Name = "Grenzwerte",
-                              .Vorgaben = VorgabenN}),
+                              .Vorgaben = VorgabenN,
+                              .DruckKopf = KopfN,
+                              .DruckParameter = ParamN,
+                              .DruckPins = PinzeilenN}),
     Info<TOModul>({.Klasse = Klasse5,
                    .Pins = PinsOU,
                    .Titel = "logisches Oder",
                    .Name = "Oder",
                    .Vorgaben = VorgabenOU,
-                   .NurMitAusgang = true}),
-    Info<TPModul, TPZustand>(
-        {.Klasse = Klasse3, .Pins = PinsP, .Titel = "Puls", .Name = "Puls", .Vorgaben = VorgabenP}),
+                   .NurMitAusgang = true,
+                   .DruckKopf = KopfO,
+                   .DruckPins = PinzeilenOU}),
+    Info<TPModul, TPZustand>({.Klasse = Klasse3,
+                              .Pins = PinsP,
+                              .Titel = "Puls",
+                              .Name = "Puls",
+                              .Vorgaben = VorgabenP,
+                              .DruckKopf = KopfP,
+                              .DruckParameter = ParamP,
+                              .DruckPins = PinzeilenP}),
     Info<TQModul>({.Klasse = Klasse2,
                    .Pins = PinsQ,
                    .Titel = "digitaler Ausgang",
                    .Vorgaben = VorgabenQ,
                    .SignalModul = true,
-                   .Querverweis = true}),
-    Info<TRModul, TRZustand>(
-        {.Klasse = Klasse5, .Pins = PinsR, .Titel = "PID Regler", .Name = "Regler", .Vorgaben = VorgabenR}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfQ,
+                   .DruckPins = PinzeilenQ}),
+    Info<TRModul, TRZustand>({.Klasse = Klasse5,
+                              .Pins = PinsR,
+                              .Titel = "PID Regler",
+                              .Name = "Regler",
+                              .Vorgaben = VorgabenR,
+                              .DruckKopf = KopfR,
+                              .DruckParameter = ParamR,
+                              .DruckPins = PinzeilenR}),
     // A time switch has no cross references; its name stands in for a channel without a text.
     Info<TSModul>({.Klasse = Klasse1,
                    .Pins = PinsS,
                    .Titel = "Schaltsignal",
                    .Name = "Schaltuhr",
                    .Vorgaben = VorgabenS,
-                   .SignalModul = true}),
-    Info<TTModul, TTZustand>(
-        {.Klasse = Klasse3, .Pins = PinsT, .Titel = "Timer", .Name = "Timer", .Vorgaben = VorgabenT}),
+                   .SignalModul = true,
+                   .DruckKopf = KopfS,
+                   .DruckPins = PinzeilenS}),
+    Info<TTModul, TTZustand>({.Klasse = Klasse3,
+                              .Pins = PinsT,
+                              .Titel = "Timer",
+                              .Name = "Timer",
+                              .Vorgaben = VorgabenT,
+                              .DruckKopf = KopfT,
+                              .DruckParameter = ParamT,
+                              .DruckPins = PinzeilenT}),
     Info<TUModul>({.Klasse = Klasse5,
                    .Pins = PinsOU,
                    .Titel = "logisches Und",
                    .Name = "Und",
                    .Vorgaben = VorgabenOU,
-                   .NurMitAusgang = true}),
+                   .NurMitAusgang = true,
+                   .DruckKopf = KopfU,
+                   .DruckPins = PinzeilenOU}),
     Info<TVModul>({.Klasse = Klasse1,
                    .Pins = PinsV,
                    .Titel = "Variable",
                    .Vorgaben = VorgabenV,
                    .SignalModul = true,
-                   .Querverweis = true}),
-    Info<TWModul, TWZustand>(
-        {.Klasse = Klasse7, .Pins = PinsW, .Titel = "Restwärme", .Name = "Restwärme", .Vorgaben = VorgabenW}),
+                   .Querverweis = true,
+                   .DruckKopf = KopfV,
+                   .DruckPins = PinzeilenV}),
+    Info<TWModul, TWZustand>({.Klasse = Klasse7,
+                              .Pins = PinsW,
+                              .Titel = "Restwärme",
+                              .Name = "Restwärme",
+                              .Vorgaben = VorgabenW,
+                              .DruckKopf = KopfW,
+                              .DruckParameter = ParamW,
+                              .DruckPins = PinzeilenW}),
     Info<TXModul>({.Klasse = Klasse4,
                    .Pins = PinsX,
                    .Titel = "exclusiv Oder",
                    .Name = "Exclusiv Oder",
                    .Vorgaben = VorgabenX,
-                   .NurMitAusgang = true}),
-    Info<TYModul>({.Klasse = Klasse5, .Pins = PinsY, .Titel = "Auswahl", .Name = "Umschalter"}),
-    Info<TZModul, TZZustand>(
-        {.Klasse = Klasse3, .Pins = PinsZ, .Titel = "Zweipunkt", .Name = "Zweipunkt", .Vorgaben = VorgabenZ}),
+                   .NurMitAusgang = true,
+                   .DruckKopf = KopfX,
+                   .DruckPins = PinzeilenX}),
+    Info<TYModul>({.Klasse = Klasse5,
+                   .Pins = PinsY,
+                   .Titel = "Auswahl",
+                   .Name = "Umschalter",
+                   .DruckKopf = KopfY,
+                   .DruckPins = PinzeilenY}),
+    Info<TZModul, TZZustand>({.Klasse = Klasse3,
+                              .Pins = PinsZ,
+                              .Titel = "Zweipunkt",
+                              .Name = "Zweipunkt",
+                              .Vorgaben = VorgabenZ,
+                              .DruckKopf = KopfZ,
+                              .DruckParameter = ParamZ,
+                              .DruckPins = PinzeilenZ}),
 };
 
 constexpr bool TabelleNachBuchstaben()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace qvr {
 
@@ -50,6 +51,21 @@ enum class TFeldArt : std::uint8_t
     Double
 };
 
+// The kind of a record field of type F.
+template <class F> constexpr TFeldArt FeldArt()
+{
+    if constexpr (std::is_same_v<F, double>) {
+        return TFeldArt::Double;
+    } else if constexpr (std::is_same_v<F, std::int32_t>) {
+        return TFeldArt::Int32;
+    } else if constexpr (std::is_same_v<F, std::uint32_t>) {
+        return TFeldArt::UInt32;
+    } else {
+        static_assert(std::is_same_v<F, std::uint8_t>, "a default is written to a number field");
+        return TFeldArt::UInt8;
+    }
+}
+
 // A named field of the record and the value a new module starts with. Every default is a small
 // integer or a decimal that a double holds exactly, so one double carries them all.
 struct TVorgabe
@@ -58,6 +74,31 @@ struct TVorgabe
     int Offset;
     TFeldArt Art;
     double Wert;
+};
+
+// The printed documentation describes every module in a block of text lines, built from parts:
+// fixed texts and fields of the module's record, each printed as its part says. One list of
+// parts holds all lines of a kind; `Neu` and `Darunter` begin the next one.
+enum class TDruckArt : std::uint8_t
+{
+    Text,     // `Text` as it stands (UTF-8)
+    Fix,      // the Double at `Offset` in fixed-point notation with `Stellen` decimals
+    Dec,      // the number at `Offset` (Int32 or UInt32, as `Feld` says) in decimal
+    Signal,   // the line of the letter's signal file named by the number at `Offset` (from 1)
+    Funktion, // the line of the letter's function list for the code at `Offset` (from 0)
+    Pfeil,    // the line's second segment begins here, printed directly behind the first
+    Neu,      // the next line begins, at the margin
+    Darunter, // the next line begins; its one segment stands where the second segment of the
+              // line before began, so that it lines up under it
+};
+
+struct TDruckTeil
+{
+    TDruckArt Art;
+    std::string_view Text = {};
+    int Offset = 0;
+    TFeldArt Feld = TFeldArt::Int32;
+    int Stellen = 0;
 };
 
 struct TModulInfo
@@ -86,6 +127,11 @@ struct TModulInfo
     std::string_view Titel; // UTF-8: the caption of its parameter dialog
     // The named fields of a new module's record; all others but the pins keep what the cell held.
     std::span<const TVorgabe> Vorgaben;
+    // The printed block: what its heading names behind "Modul: <letter> - " (up to the
+    // position), the parameter lines, and the pin lines that show the pins' wire numbers.
+    std::span<const TDruckTeil> DruckKopf;
+    std::span<const TDruckTeil> DruckParameter;
+    std::span<const TDruckTeil> DruckPins;
 
     bool Zustandsbehaftet() const { return Zustand > 0; }
     // The state block in the runtime's state area, counted in Int32 units.

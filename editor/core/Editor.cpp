@@ -146,9 +146,9 @@ void TEditor::LeereProjekt()
 
 void TEditor::LadeStandardTexte(const TFehlerWeiter& weiter)
 {
-    const auto lade = [&](const char* datei, TTextTabelle& texte, TTextTabelle* namen) {
+    const auto lade = [&](char typ, TTextTabelle& texte, TTextTabelle* namen) {
         try {
-            LeseSignalDatei(FindeOhneFall(ProgDir + datei), texte, namen);
+            LeseSignalDatei(FindeOhneFall(ProgDir + SignalDatei(typ)), texte, namen);
         } catch (const EQvrFehler& fehler) {
             if (!weiter) {
                 throw;
@@ -156,16 +156,16 @@ void TEditor::LadeStandardTexte(const TFehlerWeiter& weiter)
             weiter(fehler);
         }
     };
-    lade("ASignale.txt", ATexte, nullptr);
-    lade("ESignale.txt", ETexte, nullptr);
+    lade('A', ATexte, nullptr);
+    lade('E', ETexte, nullptr);
     for (int n = 1; n <= AnzahlSignale; ++n) {
         FTexte.Setze(n, "Festwert " + IntToStr(n));
         HTexte.Setze(n, "Hilfssignal " + IntToStr(n));
         MTexte.Setze(n, "Merker " + IntToStr(n));
     }
-    lade("ISignale.txt", ITexte, &INamen);
-    lade("QSignale.txt", QTexte, &QNamen);
-    lade("VSignale.txt", VTexte, &VNamen);
+    lade('I', ITexte, &INamen);
+    lade('Q', QTexte, &QNamen);
+    lade('V', VTexte, &VNamen);
 }
 
 void TEditor::BildeFRArray()

@@ -27,6 +27,11 @@ void TTextTabelle::Leeren()
     }
 }
 
+std::string SignalDatei(char typ)
+{
+    return std::string(1, typ) + "Signale.txt";
+}
+
 void LeseSignalDatei(const std::string& datei, TTextTabelle& texte, TTextTabelle* namen)
 {
     const auto zeilen = LiesZeilen(datei);

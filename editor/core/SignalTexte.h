@@ -27,6 +27,9 @@ private:
     std::vector<std::string> texte_;
 };
 
+// The signal file of a signal letter ("ASignale.txt" for 'A'): line n names signal n.
+std::string SignalDatei(char typ);
+
 // Reads a signal file: line i (from 1) becomes entry i of `texte` (and of `namen`, when given),
 // cut to 21 characters. Lines beyond the table are ignored; entries behind the file's last
 // line keep their text. Throws EFOpenError when the file cannot be read; nothing is changed then.
