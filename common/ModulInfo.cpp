@@ -470,6 +470,34 @@ constexpr bool VorgabenPassen()
 }
 static_assert(VorgabenPassen(), "a default is written inside its record");
 
+// Every printed field lies inside its record, and only a letter with a signal file names it.
+constexpr bool DruckteileInnen(const TModulInfo& info, std::span<const TDruckTeil> teile)
+{
+    for (const TDruckTeil& t : teile) {
+        const bool feld = t.Art == TDruckArt::Fix || t.Art == TDruckArt::Dec || t.Art == TDruckArt::Signal ||
+                          t.Art == TDruckArt::Funktion;
+        const int breite = t.Feld == TFeldArt::Double ? 8 : 4;
+        if (feld && (t.Offset < 0 || t.Offset + breite > info.Nutzlast)) {
+            return false;
+        }
+        if (t.Art == TDruckArt::Signal && !info.SignalModul) {
+            return false;
+        }
+    }
+    return true;
+}
+constexpr bool DruckPasst()
+{
+    for (const TModulInfo& info : Tabelle) {
+        if (!DruckteileInnen(info, info.DruckKopf) || !DruckteileInnen(info, info.DruckParameter) ||
+            !DruckteileInnen(info, info.DruckPins)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(DruckPasst(), "a printed field is read inside its record");
+
 } // namespace
 
 int TModulInfo::LetzteZeile() const
