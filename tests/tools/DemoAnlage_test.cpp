@@ -53,38 +53,45 @@ protected:
     std::vector<TGelesenerBlock> bloecke;
 };
 
-TEST_F(DemoAnlageTest, HeatingLoopThreeRunsInputSetpointControllerAndOutputInColumnOrder)
+TEST_F(DemoAnlageTest, HeatingLoopThreeRunsInputSetpointControllerLimiterAndOutputInColumnOrder)
 {
     ASSERT_EQ(bloecke.size(), 2u);
     const TGelesenerBlock& regelung = bloecke[0];
     EXPECT_EQ(regelung.Kopf.Nummer, 3);
     EXPECT_GT(regelung.Kopf.Abtastzeit, 0);
-    ASSERT_EQ(Buchstaben(regelung), "EFRA");
-    EXPECT_EQ(regelung.Kopf.Laenge, 12 + 44 + 36 + 68 + 44);
+    ASSERT_EQ(Buchstaben(regelung), "EFRGA");
+    EXPECT_EQ(regelung.Kopf.Laenge, 12 + 44 + 36 + 68 + 36 + 44);
 
     const auto e = Record<TEModul>(regelung.Eintraege[0]);
     const auto f = Record<TFModul>(regelung.Eintraege[1]);
     const auto r = Record<TRModul>(regelung.Eintraege[2]);
-    const auto a = Record<TAModul>(regelung.Eintraege[3]);
+    const auto g = Record<TGModul>(regelung.Eintraege[3]);
+    const auto a = Record<TAModul>(regelung.Eintraege[4]);
     EXPECT_EQ(+e.Nummer, 5);
     EXPECT_EQ(+a.Nummer, 2);
     // Wires of loop 3 count from 201: the input feeds the actual value on wire 1, the constant
-    // the setpoint on wire 2, the controller the output on wire 3.
+    // the setpoint on wire 2, the controller the limiter on wire 3, the limiter the valve on 4.
     EXPECT_EQ(+e.Out, 201);
     EXPECT_EQ(+f.Out, 202);
     EXPECT_EQ(+r.Ist, 201);
     EXPECT_EQ(+r.Soll, 202);
     EXPECT_EQ(+r.Out, 203);
-    EXPECT_EQ(+a.In, 203);
+    EXPECT_EQ(+g.In, 203);
+    EXPECT_EQ(+g.Out, 204);
+    EXPECT_EQ(+a.In, 204);
     EXPECT_EQ(+r.Reset, 0);
     EXPECT_EQ(+a.Out, 0);
     EXPECT_EQ(+r.Speicher, 0);
     EXPECT_GT(+r.PBand, 0.0);
     EXPECT_GT(+r.Nachstellzeit, 0.0);
     EXPECT_GT(+f.Wert, 20.0);
+    // The valve travels from closed to open.
+    EXPECT_EQ(+g.Untergrenze, 0.0);
+    EXPECT_EQ(+g.Obergrenze, 100.0);
     // Positions: column x 16 + row, columns ascending.
-    EXPECT_LT(regelung.Eintraege[1].Position / 16, regelung.Eintraege[2].Position / 16);
-    EXPECT_LT(regelung.Eintraege[2].Position / 16, regelung.Eintraege[3].Position / 16);
+    for (std::size_t i = 2; i < regelung.Eintraege.size(); ++i) {
+        EXPECT_LT(regelung.Eintraege[i - 1].Position / 16, regelung.Eintraege[i].Position / 16);
+    }
 }
 
 TEST_F(DemoAnlageTest, PumpLoopHasTimeSwitchTwoPointControllerAndHandSwitchAndTheTimeProgramIsInTheHead)

@@ -75,10 +75,14 @@ void BaueRegelung(TEditor& ed, TAnlage& anlage)
     anlage.Setze(Regelung, 4, 2,
                  TRModul{.PBand = 20.0, .Nachstellzeit = 180.0, .Vorhaltezeit = 0.0, .Verstaerkung = 1.0},
                  "Regler Vorlauf HK2");
-    anlage.Setze(Regelung, 7, 2, TAModul{.Nummer = 2, .Skalierung = 1.0, .Offset = 0.0}, ed.ATexte[2]);
-    anlage.Verbinde(Regelung, true, 1, 2, 4, 3); // flow temperature -> actual value
-    anlage.Verbinde(Regelung, true, 1, 6, 4, 2); // setpoint -> setpoint
-    anlage.Verbinde(Regelung, true, 4, 2, 7, 2); // controller -> mixing valve
+    // The controller's output goes past 100 (its P part alone is not limited); the mixing
+    // valve only travels from closed to open.
+    anlage.Setze(Regelung, 7, 2, TGModul{.Untergrenze = 0.0, .Obergrenze = 100.0}, "Ventilstellung 0..100 %");
+    anlage.Setze(Regelung, 10, 2, TAModul{.Nummer = 2, .Skalierung = 1.0, .Offset = 0.0}, ed.ATexte[2]);
+    anlage.Verbinde(Regelung, true, 1, 2, 4, 3);  // flow temperature -> actual value
+    anlage.Verbinde(Regelung, true, 1, 6, 4, 2);  // setpoint -> setpoint
+    anlage.Verbinde(Regelung, true, 4, 2, 7, 2);  // controller -> limiter
+    anlage.Verbinde(Regelung, true, 7, 2, 10, 2); // limiter -> mixing valve
 }
 
 void BauePumpe(TEditor& ed, TAnlage& anlage)

@@ -33,10 +33,13 @@ TEST_F(SteuerungTest, DemoTableLoadsAndRunsItsSignalModules)
     pa.E[1] = 4.0;  // outdoor temperature
     Tick(0);
     // Loop 3: the input on its wire to the controller, the setpoint on its, and the mixing
-    // valve following the controller's wire (wires 201 .. as the table numbers them).
+    // valve following the controller's wire through the limiter (wires 201 .. as the table
+    // numbers them).
     EXPECT_EQ(pa.X[201], 48.5);
     EXPECT_EQ(pa.X[202], 55.0);
     EXPECT_EQ(pa.F[1], 55.0);
+    EXPECT_GT(pa.X[203], 0.0);
+    EXPECT_LT(pa.X[203], 100.0);
     EXPECT_EQ(pa.A[2], pa.X[203]);
     // Loop 4: the outdoor temperature reaches the two-point controller's wire, the time
     // switch puts its channel on its own.
@@ -60,9 +63,27 @@ TEST_F(SteuerungTest, DemoTableFollowsTheOperatorsHandSwitchAndSetpoint)
     EXPECT_EQ(pa.Q[4], 0);
 
     // A setpoint typed in the visualisation replaces the table's constant and moves the valve.
-    const double ventil = pa.A[2];
-    pa.F[1] = 45.0;
+    pa.E[5] = 50.0;
     Tick(60);
-    EXPECT_EQ(pa.X[202], 45.0);
+    const double ventil = pa.A[2];
+    EXPECT_GT(ventil, 0.0);
+    pa.F[1] = 52.0;
+    Tick(80);
+    EXPECT_EQ(pa.X[202], 52.0);
     EXPECT_LT(pa.A[2], ventil);
+}
+
+TEST_F(SteuerungTest, DemoTableKeepsTheValveBetweenClosedAndOpen)
+{
+    ASSERT_EQ(Starte(DemoTabelle()), TStart::Laeuft);
+    TProzessabbild& pa = Abbild();
+    // Far too cold: the controller asks for more than open; far too warm: for less than closed.
+    pa.E[5] = 0.0;
+    Tick(0);
+    EXPECT_GT(pa.X[203], 100.0);
+    EXPECT_EQ(pa.A[2], 100.0);
+    pa.E[5] = 90.0;
+    Tick(20);
+    EXPECT_LT(pa.X[203], 0.0);
+    EXPECT_EQ(pa.A[2], 0.0);
 }
