@@ -25,12 +25,12 @@ std::optional<double> KurvenWert(const TProzessabbild& abbild, char art, int num
 
 std::vector<TGraphPunkt> OfflinePunkte(const TMessreihe& reihe, int nummer)
 {
-    std::vector<TGraphPunkt> punkte(static_cast<std::size_t>(reihe.Anzahl()));
+    const std::vector<double> werte = reihe.Werte(nummer);
+    std::vector<TGraphPunkt> punkte(werte.size());
     const bool digital = reihe.Digital();
-    for (int r = 0; r < reihe.Anzahl(); ++r) {
-        const double wert = reihe.Wert(r, nummer);
-        punkte[static_cast<std::size_t>(r)] = {reihe.Zeit(r),
-                                               digital ? (wert != 0.0 ? DigitalEinWert : 0.0) : wert};
+    for (std::size_t r = 0; r < werte.size(); ++r) {
+        const double wert = werte[r];
+        punkte[r] = {reihe.Zeit(static_cast<int>(r)), digital ? (wert != 0.0 ? DigitalEinWert : 0.0) : wert};
     }
     return punkte;
 }

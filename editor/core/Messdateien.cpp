@@ -25,28 +25,40 @@ constexpr int ArtIndex(char art)
     return -1;
 }
 
+// Digital columns hold one bit a row.
+std::size_t Woerter(std::size_t zeilen)
+{
+    return (zeilen + 63) / 64;
+}
+
+bool Bit(const std::vector<std::uint64_t>& spalte, std::size_t zeile)
+{
+    return (spalte[zeile / 64] >> (zeile % 64) & 1) != 0;
+}
+
 bool IstZeilenende(char c)
 {
     return c == '\r' || c == '\n';
 }
 
 // A plain decimal of at most 15 digits ("21.474", "-0.125"), as the logger mostly writes
-// them: the digits as an integer divided by a power of ten are both exact doubles, so the one
-// division rounds correctly and gives what the general reader gives.
-bool KurzeDezimalzahl(std::string_view feld, double& wert)
+// them: its digits and decimals. Its value, the digits divided by the power of ten, is the
+// quotient of two exact doubles and so rounds as the general reader rounds the text. A negative
+// zero is left to the general reader, which keeps its sign.
+bool KurzeDezimalzahl(std::string_view feld, TKurzeZahl& zahl)
 {
-    static constexpr double Zehnerpotenzen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = feld.size() > 0 && feld[0] == '-' ? 1 : 0;
     const bool negativ = i == 1;
-    std::uint64_t ziffern = 0;
+    std::int64_t ziffern = 0;
     int anzahl = 0;
     int nachkomma = -1;
     for (; i < feld.size(); ++i) {
         const char c = feld[i];
         if (c >= '0' && c <= '9') {
-            ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-            ++anzahl;
+            if (++anzahl > 15) {
+                return false;
+            }
+            ziffern = ziffern * 10 + (c - '0');
             nachkomma += nachkomma >= 0 ? 1 : 0;
         } else if (c == '.' && nachkomma < 0) {
             nachkomma = 0;
@@ -54,11 +66,10 @@ bool KurzeDezimalzahl(std::string_view feld, double& wert)
             return false;
         }
     }
-    if (anzahl == 0 || anzahl > 15) {
+    if (anzahl == 0 || (negativ && ziffern == 0)) {
         return false;
     }
-    wert = static_cast<double>(ziffern) / Zehnerpotenzen[std::max(nachkomma, 0)];
-    wert = negativ ? -wert : wert;
+    zahl = {negativ ? -ziffern : ziffern, std::max(nachkomma, 0)};
     return true;
 }
 
@@ -67,9 +78,6 @@ bool KurzeDezimalzahl(std::string_view feld, double& wert)
 double AnalogWert(std::string_view feld)
 {
     double wert = 0.0;
-    if (KurzeDezimalzahl(feld, wert)) {
-        return wert;
-    }
     const char erstes = feld.empty() ? ' ' : feld[0];
     const char zweites = feld.size() > 1 ? feld[1] : '0';
     if ((erstes >= '0' && erstes <= '9') || erstes == '.' ||
@@ -128,9 +136,28 @@ double TMessreihe::Wert(int r, int nummer) const
     const auto n = static_cast<std::size_t>(nummer);
     const auto zeile = static_cast<std::size_t>(r);
     if (Digital()) {
-        return n < digital_.size() && !digital_[n].empty() ? digital_[n][zeile] : 0.0;
+        return n < digital_.size() && !digital_[n].empty() && Bit(digital_[n], zeile) ? 1.0 : 0.0;
     }
-    return n < analog_.size() && !analog_[n].empty() ? analog_[n][zeile] : 0.0;
+    return n < analog_.size() ? analog_[n].Wert(zeile) : 0.0;
+}
+
+std::vector<double> TMessreihe::Werte(int nummer) const
+{
+    std::vector<double> werte(static_cast<std::size_t>(Anzahl()), 0.0);
+    if (nummer < 1 || nummer > signale_) {
+        return werte;
+    }
+    const auto n = static_cast<std::size_t>(nummer);
+    if (!Digital()) {
+        if (n < analog_.size()) {
+            analog_[n].Werte(werte.size(), werte.data());
+        }
+    } else if (n < digital_.size() && !digital_[n].empty()) {
+        for (std::size_t r = 0; r < werte.size(); ++r) {
+            werte[r] = Bit(digital_[n], r) ? 1.0 : 0.0;
+        }
+    }
+    return werte;
 }
 
 void TMessreihe::Leere()
@@ -139,7 +166,7 @@ void TMessreihe::Leere()
     // costs more than reading the values into it.
     zeit_.clear();
     for (auto& spalte : analog_) {
-        spalte.clear();
+        spalte.Leere();
     }
     for (auto& spalte : digital_) {
         spalte.clear();
@@ -153,14 +180,9 @@ void TMessreihe::Platz(std::size_t zeilen)
         return;
     }
     kapazitaet_ = std::max(zeilen, 2 * kapazitaet_);
-    for (auto& spalte : analog_) {
-        if (!spalte.empty()) {
-            spalte.resize(kapazitaet_);
-        }
-    }
     for (auto& spalte : digital_) {
         if (!spalte.empty()) {
-            spalte.resize(kapazitaet_);
+            spalte.resize(Woerter(kapazitaet_));
         }
     }
 }
@@ -172,18 +194,21 @@ void TMessreihe::SetzeWert(std::size_t zeile, int nummer, std::string_view feld)
         const std::uint8_t wert = DigitalWert(feld);
         if (wert != 0) {
             if (digital_[n].empty()) {
-                digital_[n].resize(kapazitaet_);
+                digital_[n].resize(Woerter(kapazitaet_));
             }
-            digital_[n][zeile] = wert;
+            digital_[n][zeile / 64] |= std::uint64_t{1} << (zeile % 64);
+        }
+        return;
+    }
+    if (TKurzeZahl zahl; KurzeDezimalzahl(feld, zahl)) {
+        if (zahl.Mantisse != 0) {
+            analog_[n].Setze(zeile, zahl);
         }
         return;
     }
     const double wert = AnalogWert(feld);
     if (wert != 0.0 || std::signbit(wert)) {
-        if (analog_[n].empty()) {
-            analog_[n].resize(kapazitaet_);
-        }
-        analog_[n][zeile] = wert;
+        analog_[n].Setze(zeile, wert);
     }
 }
 
@@ -196,6 +221,9 @@ void TMessreihe::Beginne(double datum, std::size_t zeilen)
         digital_.resize(static_cast<std::size_t>(signale_) + 1);
     } else {
         analog_.resize(static_cast<std::size_t>(signale_) + 1);
+        for (auto& spalte : analog_) {
+            spalte.Erwarte(zeilen);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // the kinds M, V and F have the same layout and are read when they are there.
 #pragma once
 
+#include "Messspalte.h"
 #include "typen.h"
 
 #include <array>
@@ -23,7 +24,8 @@ constexpr bool DigitaleArt(char art)
 }
 
 // The rows of one kind. Most signals of a plant are unused and logged as 0, so a signal's
-// column is only stored once a row gives it another value.
+// column is only stored once a row gives it another value; analog columns are packed
+// (TMessspalte).
 class TMessreihe
 {
 public:
@@ -39,6 +41,8 @@ public:
     double Zeit(int r) const { return zeit_[static_cast<std::size_t>(r)]; }
     // Value of signal `nummer` (1-based) in row r; 0 for a signal out of range or without data.
     double Wert(int r, int nummer) const;
+    // The values of signal `nummer` in every row, in one pass.
+    std::vector<double> Werte(int nummer) const;
 
     void Leere();
     // Reads the rows of a file's text whose lines have the time of day in field 0 and the
@@ -62,8 +66,8 @@ private:
     std::size_t kapazitaet_ = 0;
     std::vector<double> zeit_;
     // By signal number; an empty column means all zero.
-    std::vector<std::vector<double>> analog_;
-    std::vector<std::vector<std::uint8_t>> digital_;
+    std::vector<TMessspalte> analog_;
+    std::vector<std::vector<std::uint64_t>> digital_; // a bit a row
 };
 
 // The rows of every kind of one day.
