@@ -198,6 +198,19 @@ void TEditor::SetzeFWert(int n)
     });
 }
 
+void TEditor::SetzeFWerte()
+{
+    FuerAlleZellen(QVR, [this](TCell& zelle) {
+        if (zelle.Typ != 'F') {
+            return;
+        }
+        TFModul& f = FModul(zelle);
+        if (f.Nummer >= 1 && f.Nummer <= AnzahlSignale) {
+            f.Wert = Festwerte[static_cast<std::size_t>(f.Nummer)];
+        }
+    });
+}
+
 void TEditor::LeseEinstellungen()
 {
     ProjektDir = Ini.ReadString("VERZEICHNISSE", "Projekt", "QVRProjekte");

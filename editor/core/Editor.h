@@ -150,6 +150,8 @@ public:
     void BildeFRArray();
     // Gives every F module with number n (1..256) the value Festwerte[n].
     void SetzeFWert(int n);
+    // SetzeFWert for every number at once, in one walk over the cells (after a loading).
+    void SetzeFWerte();
 
     // Start-up steps that draw nothing.
     void LeseEinstellungen(); // folders, design and state memory limit from "QVR.INI"

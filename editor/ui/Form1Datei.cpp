@@ -93,9 +93,7 @@ void TForm1::LadenNeuClick()
     BildeBelegung(ed_);
     BildeWireArray(ed_);
     ed_.BildeFRArray();
-    for (int n = 1; n <= AnzahlSignale; ++n) {
-        ed_.SetzeFWert(n);
-    }
+    ed_.SetzeFWerte();
     ZeichneAlles();
     ed_.Modified = false;
 }

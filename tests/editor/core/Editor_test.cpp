@@ -224,9 +224,7 @@ TEST_F(EditorTest, SharedConstantTakesTheLastValueInVisitingOrder)
     SetzeF(1, 2, 2, 6, 7.5);
 
     ed.BildeFRArray();
-    for (int n = 1; n <= 256; ++n) {
-        ed.SetzeFWert(n);
-    }
+    ed.SetzeFWerte();
 
     EXPECT_EQ(ed.Festwerte[5], 2.0);
     EXPECT_EQ(Wert(ed.QVR.Zellen(1, 4, 4)), 2.0);
