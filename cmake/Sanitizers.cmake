@@ -1,5 +1,13 @@
 add_library(qvr_sanitizers INTERFACE)
-if(QVR_SANITIZE)
+if(QVR_FUZZ)
+  # Coverage for libFuzzer in every library; only the harnesses link its main (FuzzHarness).
+  target_compile_options(qvr_sanitizers INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(qvr_sanitizers INTERFACE -fsanitize=address,undefined)
+elseif(QVR_TSAN)
+  target_compile_options(qvr_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(qvr_sanitizers INTERFACE -fsanitize=thread)
+elseif(QVR_SANITIZE)
   target_compile_options(qvr_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(qvr_sanitizers INTERFACE -fsanitize=address,undefined)

@@ -14,6 +14,8 @@ pakete=(
   libjpeg62-turbo-dev
   # run-demo without a display: a virtual one, window lookup and screenshots.
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # The fuzz harnesses: clang with libFuzzer and the sanitizer runtimes.
+  clang-14 libclang-rt-14-dev
   # Tests read printed PDF files back with pdftotext.
   poppler-utils
   # The I/O-box integration test and benchmark build their networks with ip.
