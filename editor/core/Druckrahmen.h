@@ -25,6 +25,12 @@ struct TDruckFarbe
 
     bool operator==(const TDruckFarbe&) const = default;
 };
+// From 0xRRGGBB.
+constexpr TDruckFarbe FarbeAus(std::uint32_t rgb)
+{
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb)};
+}
 inline constexpr TDruckFarbe Schwarz{0, 0, 0};
 inline constexpr TDruckFarbe Weiss{255, 255, 255};
 
@@ -44,6 +50,8 @@ public:
                           std::int32_t x, std::int32_t y, std::string_view text) = 0;
     // Ends the page and begins the next one.
     virtual void NewPage() = 0;
+    // The title under which the printer names its jobs.
+    virtual void SetzeJobTitel(std::string_view titel) = 0;
 
     // The current font from now on; `punkte` in points (1/72 inch).
     virtual void SetzeSchrift(std::string_view name, std::int32_t punkte) = 0;

@@ -6,6 +6,7 @@
 // Texts are code page 1252, like the tables they come from.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     int Linienbreite = 1;         // grid lines; 0 draws none
     std::string Schriftart = "Tahoma";
     int Schriftgroesse = 8; // points
+    // Cell colours as 0xRRGGBB: the fixed cells in the colour of buttons, the others white.
+    std::uint32_t FesteFarbe = 0xF0F0F0;
+    std::uint32_t Farbe = 0xFFFFFF;
 
 private:
     bool Innen(int spalte, int zeile) const;

@@ -40,6 +40,7 @@ public:
     int Seiten = 1;
     std::vector<TText> Texte;
     std::vector<TRechteck> Rechtecke;
+    std::string JobTitel;
     std::string Schrift;
     std::int32_t Punkte = 0;
 
@@ -58,6 +59,7 @@ public:
         Texte.push_back({Seiten, x, y, std::string(text), true});
     }
     void NewPage() override { ++Seiten; }
+    void SetzeJobTitel(std::string_view titel) override { JobTitel = titel; }
     void SetzeSchrift(std::string_view name, std::int32_t punkte) override
     {
         Schrift = name;

@@ -1,0 +1,67 @@
+// The text sections of the printed documentation, each printed through the page frame: the
+// project data, the cross references of every used signal and the signal lists, printed as the
+// signal editor's table. The print run (the window) calls them in its fixed order.
+#pragma once
+
+#include "Druckrahmen.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace qvr {
+
+class TEditor;
+class TGitter;
+
+// The kinds of the cross-reference section, in their order.
+inline constexpr std::string_view DruckQuerverweisArten = "EAIQVHMS";
+// The groups of the signal lists, in their order and by their index in the signal editor; the
+// variables V are not among them.
+inline constexpr std::string_view SignallistenArten = "AEFHIMQ";
+// Rows of a table printed on one page.
+inline constexpr std::int32_t GridBlockZeilen = 50;
+// The separator behind the cross references of one kind.
+inline constexpr std::string_view QuerverweisTrenner = "-------------------------------";
+
+class TDokumentation
+{
+public:
+    // Selects signal group g (index of SignallistenArten) in the signal editor for printing.
+    using TGruppenwahl = std::function<void(std::int32_t g)>;
+
+    // Without `waehle`, the groups are selected in the editor's signal table directly.
+    TDokumentation(TDruckrahmen& rahmen, TEditor& ed, TGruppenwahl waehle = {});
+
+    // Its own header with the title "Projektdaten", ten empty lines, then the seven lines.
+    void PrintProjektDaten();
+    // Per kind of DruckQuerverweisArten and used number one line: the letter, the number, ": "
+    // and "loop:column:row  " per module, in the order of the cells; behind a kind with any
+    // line an empty line and the separator.
+    void PrintQuerverweis();
+    // One table per group whose highest used number is above 0, rows up to that number.
+    void PrintSignale();
+    // Rows 0..Zeilen of the grid in blocks of 50 at a fixed place of the page, offsets in
+    // points scaled by `Faktor`; every block but the first of the section begins a new page
+    // with its header.
+    void GridDruck(const TGitter& Grid, std::uint16_t AbstandLinks, std::uint16_t AbstandOben, double Faktor,
+                   std::int32_t Zeilen);
+
+private:
+    void DruckeBlock(const TGitter& grid, std::int32_t von, std::int32_t bis, std::uint16_t left,
+                     std::uint16_t top, double faktor);
+
+    TDruckrahmen& rahmen_;
+    TEditor& ed_;
+    TGruppenwahl waehle_;
+    bool blockGedruckt_ = false; // a table block of this section is on paper
+};
+
+// The highest signal number of the letter among the first Int32 of the records of all cells
+// that carry it; 0 when none is above 0.
+std::int32_t HoechsteNummer(const TEditor& ed, char art);
+
+// Points to printer pixels: Round(v x dpi / 72 x faktor), ties to even.
+std::int32_t rech(std::int32_t v, std::int32_t dpi, double faktor);
+
+} // namespace qvr
