@@ -11,6 +11,7 @@
 #include "Form3.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "Form7.h"
 #include "Form9.h"
 #include "Moduldialoge.h"
 #include "Uebersetzung.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
     form1.Form3 = &form3;
     qvr::TForm6 form6(editor, dialoge, &form1);
     form1.Form6 = &form6;
+    qvr::TForm7 form7(editor, dialoge, form1, &form3, &form1);
+    form1.Form7 = &form7;
     qvr::TForm9 form9(editor, dialoge, &form1);
     form1.Form9 = &form9;
 

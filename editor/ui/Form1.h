@@ -33,6 +33,7 @@ class TForm2;
 class TForm3;
 class TForm5;
 class TForm6;
+class TForm7;
 class TForm9;
 class TForm10;
 class TForm13;
@@ -54,6 +55,7 @@ public:
     TForm3* Form3 = nullptr;
     TForm5* Form5 = nullptr;
     TForm6* Form6 = nullptr;
+    TForm7* Form7 = nullptr; // "Drucken"
     TForm9* Form9 = nullptr;
     TForm10* Form10 = nullptr;
     TForm13* Form13 = nullptr; // "Wert ändern"
@@ -116,6 +118,10 @@ public:
     // The button shown marked; 0 for none.
     int MarkierterKnopf() const { return markierterKnopf_; }
 
+    // The end of every editing operation, of loading and of every printed loop: modules as
+    // obstacles, wires routed, the current loop redrawn.
+    void NeuAufbauen();
+
     // Drawing of the grid. ZeichneAlles redraws the current loop, refreshes the loop's
     // sampling time and description fields and the "Library laden" item; a picture file that
     // cannot be loaded ends it with the file's error message.
@@ -145,6 +151,8 @@ public:
     // "Editor": the signal editor; after it closed, every signal module gets the text of its kind
     // and number, which the grid shows from its next redraw.
     void Editor1Click();
+    // "Drucken ": the printed documentation.
+    void Print1Click();
     // "Graphik": the trend graph window, modally; the live display and logging go on meanwhile.
     void Graphik1Click();
 
@@ -241,8 +249,6 @@ private:
 
     // Shows the parameter dialog of the letter modally, when one is registered.
     void ZeigeModulDialog(char buchstabe);
-    // The end of every editing operation: modules as obstacles, wires routed, loop redrawn.
-    void NeuAufbauen();
     // The tools of the click handler.
     void TextKlick();
     void ModulLoeschenKlick(const TCell& zelle);

@@ -8,6 +8,7 @@
 #include "Form3.h"
 #include "Form5.h"
 #include "Form6.h"
+#include "Form7.h"
 #include "Form9.h"
 #include "QtText.h"
 #include "Querverweis.h"
@@ -18,17 +19,6 @@
 #include <QMenuBar>
 
 namespace qvr {
-namespace {
-
-// An item whose operation the editor does not offer yet: present, but disabled.
-QAction* Spaeter(QMenu* menue, const QString& text)
-{
-    QAction* item = menue->addAction(text);
-    item->setEnabled(false);
-    return item;
-}
-
-} // namespace
 
 void TForm1::BaueMenue()
 {
@@ -57,7 +47,8 @@ void TForm1::BaueMenue()
     connect(Querverweis, &QAction::triggered, this, &TForm1::QuerverweisClick);
     Editor1 = dokumentation->addAction("Editor");
     connect(Editor1, &QAction::triggered, this, &TForm1::Editor1Click);
-    Print = Spaeter(dokumentation, "Drucken ");
+    Print = dokumentation->addAction("Drucken ");
+    connect(Print, &QAction::triggered, this, &TForm1::Print1Click);
 
     QMenu* graphik = menuBar()->addMenu("Graphik");
     Graphik1 = graphik->addAction("Graphik");
@@ -133,6 +124,13 @@ void TForm1::Editor1Click()
         dialoge_.ZeigeModal(*Form3);
     }
     SchreibeSignalTexteInModule(ed_);
+}
+
+void TForm1::Print1Click()
+{
+    if (Form7 != nullptr) {
+        dialoge_.ZeigeModal(*Form7);
+    }
 }
 
 void TForm1::Graphik1Click()

@@ -182,7 +182,7 @@ TEST_F(Form1Test, EveryMenuItemIsThereAndOnlyTheWorkingOnesAreEnabled)
         {f.Projektdaten1, "Projektdaten", true},
         {f.Querverweis, "Querverweis", true},
         {f.Editor1, "Editor", true},
-        {f.Print, "Drucken ", false},
+        {f.Print, "Drucken ", true},
         {f.Graphik1, "Graphik", true},
         {f.About1, "About", true},
     };

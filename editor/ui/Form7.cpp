@@ -1,0 +1,240 @@
+#include "Form7.h"
+
+#include "Bildflaeche.h"
+#include "Dialoge.h"
+#include "Dokumentation.h"
+#include "Druckflaeche.h"
+#include "Editor.h"
+#include "Form1.h"
+#include "Form3.h"
+#include "QtText.h"
+#include "WireNetze.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace qvr {
+namespace {
+
+constexpr int Breite = 174;
+constexpr int Hoehe = 212;
+
+QCheckBox* Haken(QWidget* eltern, const char* text, const QRect& platz, bool an)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(text), eltern);
+    box->setGeometry(platz);
+    box->setChecked(an);
+    return box;
+}
+
+// The lines that the field shows for one line of its text, wrapped as it wraps them.
+QStringList GezeigteZeilen(const QPlainTextEdit& feld, const QString& zeile)
+{
+    const qreal rand = feld.document()->documentMargin();
+    const qreal breite =
+        feld.contentsRect().width() - feld.verticalScrollBar()->sizeHint().width() - 2 * rand;
+    QTextLayout layout(zeile, feld.font());
+    layout.setTextOption(feld.document()->defaultTextOption());
+    layout.beginLayout();
+    QStringList teile;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(breite);
+        teile << zeile.mid(l.textStart(), l.textLength());
+    }
+    layout.endLayout();
+    if (teile.isEmpty()) {
+        teile << QString();
+    }
+    return teile;
+}
+
+// Every line the field shows, from the top.
+QStringList FeldZeilen(const QPlainTextEdit& feld)
+{
+    QStringList zeilen;
+    for (QTextBlock block = feld.document()->begin(); block.isValid(); block = block.next()) {
+        zeilen << GezeigteZeilen(feld, block.text());
+    }
+    return zeilen;
+}
+
+} // namespace
+
+TForm7::TForm7(TEditor& ed, TDialoge& dialoge, TForm1& form1, TForm3* form3, QWidget* parent)
+    : QDialog(parent), ed_(ed), dialoge_(dialoge), form1_(form1), form3_(form3)
+{
+    setWindowTitle("Drucken");
+    setFixedSize(Breite, Hoehe);
+    cbProjekt = Haken(this, "Projektbeschreibung", {14, 24, 129, 17}, true);
+    cbRegelkreis = Haken(this, "Regelkreise", {14, 42, 129, 17}, true);
+    cbAlle = Haken(this, "alle", {31, 58, 45, 17}, true);
+    cbXYSig = Haken(this, "X/Y-Signale", {80, 58, 73, 17}, false);
+    cbSignale = Haken(this, "Signallisten", {14, 77, 129, 17}, true);
+    cbQuer = Haken(this, "Querverweise", {14, 96, 129, 17}, true);
+    btDruck = new QPushButton("Drucken", this);
+    btDruck->setGeometry(24, 136, 57, 25);
+    connect(btDruck, &QPushButton::clicked, this, &TForm7::btDruckClick);
+    PrintDialog1 = [this](QPrinter& drucker) {
+        QPrintDialog dialog(&drucker, this);
+        return dialoge_.ZeigeModal(dialog) == QDialog::Accepted;
+    };
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::showEvent(QShowEvent* event)
+{
+    // In the centre of the main window.
+    if (const QWidget* haupt = parentWidget()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(haupt->frameGeometry().center());
+        move(rahmen.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm7::btDruckClick()
+{
+    const bool etwas =
+        cbProjekt->isChecked() || cbRegelkreis->isChecked() || cbSignale->isChecked() || cbQuer->isChecked();
+    if (etwas && PrintDialog1 && PrintDialog1(Printer)) {
+        QPainter maler;
+        if (PrinterInit(maler)) {
+            try {
+                Drucke();
+                maler.end();
+            } catch (const std::exception& fehler) {
+                // Half a documentation is no documentation: the job is dropped.
+                maler.end();
+                Printer.abort();
+                dialoge_.Fehler(QString::fromUtf8(fehler.what()));
+            }
+        }
+        if (flaeche_ != nullptr && !flaeche_->NeuerJobTitel().isEmpty()) {
+            Printer.setDocName(flaeche_->NeuerJobTitel());
+        }
+        rahmen_.reset();
+        flaeche_.reset();
+        maler_ = nullptr;
+    }
+    done(QDialog::Accepted);
+}
+
+bool TForm7::PrinterInit(QPainter& maler)
+{
+    if (!maler.begin(&Printer)) {
+        dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
+        return false;
+    }
+    maler_ = &maler;
+    flaeche_ = std::make_unique<TQtDruckflaeche>(maler, Printer);
+    rahmen_ = std::make_unique<TDruckrahmen>(*flaeche_, ed_.Projektdaten);
+    rahmen_->Seite = 1;
+    rahmen_->PrinterInit(Printer.width(), Printer.height());
+    return true;
+}
+
+void TForm7::Drucke()
+{
+    TDokumentation doku(*rahmen_, ed_, [this](std::int32_t g) {
+        if (form3_ != nullptr) {
+            form3_->WaehleZumDruck(g);
+        } else {
+            ed_.Signaleditor.WaehleZumDruck(g);
+        }
+    });
+    bool erster = true;
+    const auto abschnitt = [&](std::string_view titel) {
+        if (!erster) {
+            NeueSeite(false);
+        }
+        erster = false;
+        rahmen_->Titel = titel;
+    };
+    if (cbProjekt->isChecked()) {
+        abschnitt(TitelProjektdaten);
+        doku.PrintProjektDaten();
+    }
+    if (cbRegelkreis->isChecked()) {
+        abschnitt(TitelRegelkreise);
+        BuildChecksum(ed_);
+        DruckeHeader(rahmen_->Rand);
+        PrintRKreis(cbAlle->isChecked());
+    }
+    if (cbQuer->isChecked()) {
+        abschnitt(TitelQuerverweise);
+        DruckeHeader(rahmen_->Rand);
+        doku.PrintQuerverweis();
+    }
+    if (cbSignale->isChecked()) {
+        abschnitt(TitelSignallisten);
+        DruckeHeader(rahmen_->Rand);
+        doku.PrintSignale();
+    }
+}
+
+void TForm7::DruckeHeader(std::int32_t X)
+{
+    rahmen_->DruckeHeader(X);
+}
+
+std::int32_t TForm7::DruckeText(std::int32_t X, std::string_view S, bool Advance)
+{
+    return rahmen_->DruckeText(X, S, Advance);
+}
+
+void TForm7::NeueSeite(bool Last)
+{
+    rahmen_->NeueSeite(Last);
+}
+
+void TForm7::PrintRKreis(bool All)
+{
+    const std::uint8_t vorher = ed_.AktRKreis;
+    // The main window shows the loop from before again, also behind an error.
+    struct TZurueck
+    {
+        TEditor& ed;
+        TForm1& form1;
+        std::uint8_t kreis;
+        ~TZurueck()
+        {
+            ed.AktRKreis = kreis;
+            form1.NeuAufbauen();
+        }
+    } zurueck{ed_, form1_, vorher};
+    const int erster = All ? 1 : vorher;
+    const int letzter = All ? AnzahlRegelkreise : vorher;
+    for (int kreis = erster; kreis <= letzter; ++kreis) {
+        if (!ed_.QVR.KreisLeer(kreis)) {
+            DruckeKreis(kreis, kreis == erster);
+        }
+    }
+}
+
+void TForm7::DruckeKreis(int kreis, bool ersterDesBereichs)
+{
+    ed_.AktRKreis = static_cast<std::uint8_t>(kreis);
+    form1_.NeuAufbauen();
+    TDruckrahmen& r = *rahmen_;
+    if (!ersterDesBereichs) {
+        NeueSeite(false);
+        DruckeHeader(r.Rand);
+    }
+    const std::int32_t seite = r.Seitenbreite - 2 * r.Rand;
+    maler_->drawImage(QRect(r.Rand, r.PosY, seite, seite), form1_.Image1->Canvas);
+    r.PosY += r.Seitenbreite - r.Rand;
+    r.DruckeZeile("Regelkreis " + std::to_string(kreis));
+    for (const QString& zeile : FeldZeilen(*form1_.RKBeschreibung)) {
+        r.DruckeZeile(NachCp1252(zeile));
+    }
+}
+
+} // namespace qvr

@@ -1,0 +1,318 @@
+// "Drucken": the dialog, the print run into PDF files, read back with poppler's text tool.
+#include "Form7.h"
+
+#include "Bildflaeche.h"
+#include "Datei.h"
+#include "Form3.h"
+#include "Hauptfenster.h"
+#include "ModalAktion.h"
+#include "QtDruck.h"
+#include "QtText.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <filesystem>
+
+using namespace qvr;
+using namespace qvr::test;
+
+namespace {
+
+class Form7Test : public THauptfensterTest
+{
+protected:
+    void SetUp() override
+    {
+        THauptfensterTest::SetUp();
+        form3 = std::make_unique<TForm3>(Ed(), form.get());
+        form7 = std::make_unique<TForm7>(Ed(), dialoge, *form, form3.get(), form.get());
+        form->Form7 = form7.get();
+        pdf = QString::fromStdString(ordner / "doku.pdf");
+        form7->PrintDialog1 = [this](QPrinter& drucker) {
+            ++druckdialoge;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pdf);
+            return true;
+        };
+        SetzeFeld(Ed().Projektdaten, 1, "SAM-01");
+    }
+
+    // A signal module with its number in loop `kreis`.
+    void Signal(int kreis, int c, int r, char typ, std::int32_t nummer)
+    {
+        SchreibeLE(test::Setze(Ed().QVR, kreis, c, r, typ).Param, nummer);
+    }
+    void Waehle(bool projekt, bool regelkreise, bool quer, bool signale)
+    {
+        form7->cbProjekt->setChecked(projekt);
+        form7->cbRegelkreis->setChecked(regelkreise);
+        form7->cbQuer->setChecked(quer);
+        form7->cbSignale->setChecked(signale);
+    }
+    // "Dokumentation" -> "Drucken ", then the button.
+    void Drucke()
+    {
+        Waehrend<TForm7>(dialoge, [](TForm7& f) { f.btDruck->click(); });
+        form->Print->trigger();
+    }
+    // The text of every page of the PDF file.
+    QStringList Seiten() const
+    {
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(text.waitForFinished());
+        QStringList seiten = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+        if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) {
+            seiten.removeLast();
+        }
+        return seiten;
+    }
+    // The non-empty lines of a page, without the blanks around them.
+    static QStringList Zeilen(const QString& seite)
+    {
+        QStringList zeilen;
+        for (const QString& zeile : seite.split('\n')) {
+            if (!zeile.trimmed().isEmpty()) {
+                zeilen << zeile.simplified();
+            }
+        }
+        return zeilen;
+    }
+    // Every page begins with the header of its number and section.
+    static void PruefeKoepfe(const QStringList& seiten, const QStringList& titel)
+    {
+        ASSERT_EQ(seiten.size(), titel.size());
+        for (int i = 0; i < seiten.size(); ++i) {
+            const QStringList zeilen = Zeilen(seiten[i]);
+            ASSERT_GE(zeilen.size(), 2) << "page " << i + 1;
+            EXPECT_EQ(zeilen[0], QString("Projekt: SAM-01 Seite: %1").arg(i + 1));
+            EXPECT_EQ(zeilen[1], titel[i]) << "page " << i + 1;
+        }
+    }
+
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm7> form7;
+    QString pdf;
+    int druckdialoge = 0;
+};
+
+TEST_F(Form7Test, DialogWithItsSixControls)
+{
+    EXPECT_EQ(form7->windowTitle(), "Drucken");
+    EXPECT_EQ(form7->size(), QSize(174, 212));
+    struct Haken
+    {
+        QCheckBox* box;
+        const char* text;
+        QRect platz;
+        bool an;
+    };
+    for (const Haken& h : {Haken{form7->cbProjekt, "Projektbeschreibung", {14, 24, 129, 17}, true},
+                           Haken{form7->cbRegelkreis, "Regelkreise", {14, 42, 129, 17}, true},
+                           Haken{form7->cbAlle, "alle", {31, 58, 45, 17}, true},
+                           Haken{form7->cbXYSig, "X/Y-Signale", {80, 58, 73, 17}, false},
+                           Haken{form7->cbSignale, "Signallisten", {14, 77, 129, 17}, true},
+                           Haken{form7->cbQuer, "Querverweise", {14, 96, 129, 17}, true}}) {
+        EXPECT_EQ(h.box->text(), h.text);
+        EXPECT_EQ(h.box->geometry(), h.platz) << h.text;
+        EXPECT_EQ(h.box->isChecked(), h.an) << h.text;
+    }
+    EXPECT_EQ(form7->btDruck->text(), "Drucken");
+    EXPECT_EQ(form7->btDruck->geometry(), QRect(24, 136, 57, 25));
+}
+
+TEST_F(Form7Test, MenuShowsTheDialogModallyAndItKeepsItsChoices)
+{
+    EXPECT_TRUE(form->Print->isEnabled());
+    Waehrend<TForm7>(dialoge, [](TForm7& f) {
+        f.cbQuer->setChecked(false);
+        f.cbXYSig->setChecked(true);
+    });
+    form->Print->trigger();
+    EXPECT_EQ(dialoge.Protokoll.back(), "Modal: Drucken");
+    bool gesehen = false;
+    Waehrend<TForm7>(dialoge, [&](TForm7& f) {
+        gesehen = true;
+        EXPECT_FALSE(f.cbQuer->isChecked());
+        EXPECT_TRUE(f.cbXYSig->isChecked());
+        EXPECT_TRUE(f.cbSignale->isChecked());
+    });
+    form->Print->trigger();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(druckdialoge, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+}
+
+TEST_F(Form7Test, OnlyAllAndPinsCheckedShowsNoPrinterDialogAndCloses)
+{
+    Waehle(false, false, false, false);
+    Drucke();
+    EXPECT_EQ(druckdialoge, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_FALSE(form7->isVisible());
+}
+
+TEST_F(Form7Test, CancelledPrinterDialogPrintsNothing)
+{
+    form7->PrintDialog1 = [this](QPrinter& drucker) {
+        ++druckdialoge;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        return false;
+    };
+    Drucke();
+    EXPECT_EQ(druckdialoge, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_FALSE(form7->isVisible());
+}
+
+TEST_F(Form7Test, ProgramPrinterDialogGoesThroughTheDialogPort)
+{
+    TForm7 echt(Ed(), dialoge, *form, nullptr, form.get());
+    Waehrend<TForm7>(dialoge, [](TForm7& f) { f.btDruck->click(); });
+    dialoge.ZeigeModal(echt); // the scripted port closes the print dialog: cancelled
+    ASSERT_EQ(dialoge.Protokoll.size(), 2u);
+    EXPECT_TRUE(dialoge.Protokoll[1].startsWith("Modal: "));
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
+}
+
+TEST_F(Form7Test, WholeDocumentationInTheOrderOfItsSectionsWithCountingHeaders)
+{
+    SetzeFeld(Ed().Projektdaten, 0, "Schule am Markt");
+    SetzeFeld(Ed().Projektdaten, 2, "M\xFCller");
+    SetzeFeld(Ed().Projektdaten, 3, "14.12.2026");
+    SetzeFeld(Ed().Projektdaten, 6, "12345");
+    SetzeFeld(Ed().Projektdaten, 7, "Neustadt");
+    Signal(2, 3, 4, 'E', 5);
+    Signal(7, 0, 0, 'E', 5);
+    Signal(7, 5, 0, 'A', 2);
+    Ed().QVR.Beschreibung(2) = "Heizkreis S\xFC"
+                               "d\r\nPumpe";
+    Ed().ATexte.Setze(1, "");
+    Ed().ATexte.Setze(2, "Ventil");
+    Drucke();
+    const QStringList seiten = Seiten();
+    // Project data; the loop section's page, left empty by loop 1, then loops 2 and 7; cross
+    // references; the A and E tables.
+    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Quervereise",
+                          "Signallisten", "Signallisten"});
+    EXPECT_EQ(Zeilen(seiten[0]).mid(2),
+              QStringList({"Projektname: Schule am Markt", "Bezeichnung: SAM-01", "Bearbeiter : Müller",
+                           "Datum : 14.12.2026", "Kunde :", "Strasse :", "Plz, Ort : 12345 Neustadt"}));
+    EXPECT_EQ(Zeilen(seiten[1]).size(), 2);
+    EXPECT_EQ(Zeilen(seiten[2]).mid(2), QStringList({"Regelkreis 2", "Heizkreis Süd", "Pumpe"}));
+    EXPECT_EQ(Zeilen(seiten[3]).mid(2, 1), QStringList({"Regelkreis 7"}));
+    EXPECT_EQ(Zeilen(seiten[4]).mid(2), QStringList({"E5: 2:3:4 7:0:0", "-------------------------------",
+                                                     "A2: 7:5:0", "-------------------------------"}));
+    // The A table: heading and rows 1 and 2; the E table on a page of its own.
+    const QStringList a = Zeilen(seiten[5]).mid(2);
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_EQ(a[0], "Nr. Signal Beschreibung");
+    EXPECT_EQ(a[1], "1");
+    EXPECT_EQ(a[2], "2 Ventil");
+    const QStringList e = Zeilen(seiten[6]).mid(2);
+    ASSERT_FALSE(e.isEmpty());
+    EXPECT_EQ(e[0], "Nr. Signal Beschreibung");
+    EXPECT_EQ(e.size(), 6); // heading and rows 1 to 5
+    EXPECT_EQ(form3->ItemIndex(), 1);
+    EXPECT_EQ(form7->Printer.docName(), "Grid-Druck"); // the title of the next job
+}
+
+TEST_F(Form7Test, CurrentLoopAndItsFieldsAreThoseFromBeforeThePrint)
+{
+    Signal(3, 0, 0, 'E', 1);
+    Signal(9, 0, 0, 'E', 2);
+    Ed().QVR.Beschreibung(5) = "vorher";
+    Ed().AktRKreis = 5;
+    form->NeuAufbauen();
+    const QImage bild = form->Image1->Canvas;
+    Waehle(false, true, false, false);
+    Drucke();
+    EXPECT_EQ(Ed().AktRKreis, 5);
+    EXPECT_EQ(form->RKBeschreibung->toPlainText(), "vorher");
+    EXPECT_EQ(form->Image1->Canvas, bild);
+    const QStringList seiten = Seiten();
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise", "Regelkreise"});
+    EXPECT_TRUE(seiten[1].contains("Regelkreis 3"));
+    EXPECT_TRUE(seiten[2].contains("Regelkreis 9"));
+}
+
+TEST_F(Form7Test, OnlyTheCurrentLoopWhenAllIsUnchecked)
+{
+    Signal(3, 0, 0, 'E', 1);
+    Signal(9, 0, 0, 'E', 2);
+    Waehle(false, true, false, false);
+    form7->cbAlle->setChecked(false);
+    Ed().AktRKreis = 9;
+    Drucke();
+    QStringList seiten = Seiten();
+    PruefeKoepfe(seiten, {"Regelkreise"});
+    EXPECT_TRUE(seiten[0].contains("Regelkreis 9"));
+    // An empty current loop: the section is its header page alone.
+    Ed().AktRKreis = 4;
+    Drucke();
+    seiten = Seiten();
+    PruefeKoepfe(seiten, {"Regelkreise"});
+    EXPECT_EQ(Zeilen(seiten[0]).size(), 2);
+}
+
+TEST_F(Form7Test, EmptyFirstLoopLeavesTheSectionPageWithItsHeaderOnly)
+{
+    Signal(2, 0, 0, 'E', 1);
+    Waehle(false, true, false, false);
+    Drucke();
+    const QStringList seiten = Seiten();
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise"});
+    EXPECT_EQ(Zeilen(seiten[0]).size(), 2);
+    EXPECT_TRUE(seiten[1].contains("Regelkreis 2"));
+}
+
+TEST_F(Form7Test, CrossReferencesBreakAtTheFootAndLoseNoLine)
+{
+    for (int n = 1; n <= 120; ++n) {
+        Signal(1 + (n - 1) / 15, (n - 1) % 15, 0, 'I', n);
+    }
+    Waehle(false, false, true, false);
+    Drucke();
+    const QStringList seiten = Seiten();
+    ASSERT_GE(seiten.size(), 3);
+    QStringList titel;
+    QStringList zeilen;
+    for (const QString& seite : seiten) {
+        titel << "Quervereise";
+        zeilen << Zeilen(seite).mid(2);
+    }
+    PruefeKoepfe(seiten, titel);
+    ASSERT_EQ(zeilen.size(), 121);
+    for (int n = 1; n <= 120; ++n) {
+        EXPECT_EQ(zeilen[n - 1], QString("I%1: %2:%3:0").arg(n).arg(1 + (n - 1) / 15).arg((n - 1) % 15));
+    }
+    EXPECT_EQ(zeilen[120], QString(31, '-'));
+    // Every page is filled down to the foot reserve before it breaks.
+    const int proSeite = static_cast<int>(Zeilen(seiten[0]).size()) - 2;
+    for (int i = 1; i + 1 < seiten.size(); ++i) {
+        EXPECT_EQ(Zeilen(seiten[i]).size() - 2, proSeite) << "page " << i + 1;
+    }
+}
+
+TEST_F(Form7Test, SignalListOfFiftyRowsBreaksBeforeRowFifty)
+{
+    Signal(1, 0, 0, 'A', 50);
+    Waehle(false, false, false, true);
+    Drucke();
+    const QStringList seiten = Seiten();
+    PruefeKoepfe(seiten, {"Signallisten", "Signallisten"});
+    const QStringList erste = Zeilen(seiten[0]).mid(2);
+    ASSERT_EQ(erste.size(), 50);
+    EXPECT_EQ(erste.first(), "Nr. Signal Beschreibung");
+    EXPECT_TRUE(erste.last().startsWith("49 ")) << erste.last().toStdString();
+    const QStringList zweite = Zeilen(seiten[1]).mid(2);
+    ASSERT_EQ(zweite.size(), 1);
+    EXPECT_TRUE(zweite[0].startsWith("50 ")) << zweite[0].toStdString();
+}
+
+} // namespace
