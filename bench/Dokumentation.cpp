@@ -1,0 +1,74 @@
+// The whole printed documentation of a full project into a PDF file: 200 densely wired loops,
+// each drawn by the main window and printed with its texts, the cross references and the
+// signal lists.
+#include "FensterMain.h"
+#include "Form1.h"
+#include "Form7.h"
+#include "SkriptDialoge.h"
+#include "TempOrdner.h"
+#include "VollerKreis.h"
+
+#include <QPrinter>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace qvr;
+using namespace qvr::bench;
+
+namespace {
+
+struct TFenster
+{
+    TSkriptDialoge Dialoge;
+    TEditor Ed{QVR_BIN_DIR "/"};
+    TForm1 Form{Ed, Dialoge};
+    TForm7 Form7{Ed, Dialoge, Form};
+};
+
+// Every loop a copy of the full first loop.
+void BaueVollesProjekt(TEditor& ed)
+{
+    BaueVollenKreis(ed);
+    for (int kreis = 2; kreis <= AnzahlRegelkreise; ++kreis) {
+        for (int c = 0; c < AnzahlSpalten; ++c) {
+            for (int r = 0; r < AnzahlZeilen; ++r) {
+                ed.QVR.Zellen(kreis, c, r) = ed.QVR.Zellen(Kreis, c, r);
+            }
+        }
+        for (int w = 1; w <= WiresProKreis; ++w) {
+            ed.QVR.XWires(kreis, w) = ed.QVR.XWires(Kreis, w);
+            ed.QVR.YWires(kreis, w) = ed.QVR.YWires(Kreis, w);
+        }
+        ed.QVR.Beschreibung(kreis) = "Heizkreis " + std::to_string(kreis) + "\r\nVorlauf und Pumpe";
+    }
+}
+
+void BM_Dokumentation_VollesProjekt(benchmark::State& state)
+{
+    auto f = std::make_unique<TFenster>();
+    BaueVollesProjekt(f->Ed);
+    TTempOrdner ordner;
+    const QString pdf = QString::fromStdString(ordner / "doku.pdf");
+    f->Form7.PrintDialog1 = [&](QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        return true;
+    };
+    for (auto _ : state) {
+        f->Form7.btDruckClick();
+    }
+    if (!f->Dialoge.Protokoll.empty()) {
+        state.SkipWithError(f->Dialoge.Protokoll.front().toStdString().c_str());
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(pdf.toStdString())) / 1e6;
+}
+BENCHMARK(BM_Dokumentation_VollesProjekt)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return FensterBenchmarks(argc, argv);
+}
