@@ -315,4 +315,27 @@ TEST_F(Form7Test, SignalListOfFiftyRowsBreaksBeforeRowFifty)
     EXPECT_TRUE(zweite[0].startsWith("50 ")) << zweite[0].toStdString();
 }
 
+TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
+{
+    dialoge.DateiAntworten.push_back(QString::fromStdString(ordner / "demo/Demo.qvr"));
+    form->LadenNeuClick();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+    SetzeFeld(Ed().Projektdaten, 1, "SAM-01");
+    Ed().AktRKreis = 4;
+    form->NeuAufbauen();
+    Drucke();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+    const QStringList seiten = Seiten();
+    // Its loops 3 and 4 behind the empty loops 1 and 2, then one page of cross references and
+    // the tables of A, E, F, M and Q.
+    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Quervereise",
+                          "Signallisten", "Signallisten", "Signallisten", "Signallisten", "Signallisten"});
+    EXPECT_EQ(Zeilen(seiten[2]).value(2), "Regelkreis 3");
+    EXPECT_EQ(Zeilen(seiten[3]).value(2), "Regelkreis 4");
+    const QStringList quer = Zeilen(seiten[4]).mid(2);
+    EXPECT_EQ(quer.mid(0, 3), QStringList({"E1: 4:1:2", "E5: 3:1:2", QString(31, '-')}));
+    EXPECT_EQ(Ed().AktRKreis, 4);
+    EXPECT_TRUE(form->RKBeschreibung->toPlainText().startsWith("Heizkreis 2: Pumpe"));
+}
+
 } // namespace
