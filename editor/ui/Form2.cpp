@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Dialoge.h"
+#include "Fensterlage.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -44,12 +45,7 @@ void TForm2::FormCreate()
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    // In the centre of the main window.
-    if (const QWidget* haupt = parentWidget()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(haupt->frameGeometry().center());
-        move(rahmen.topLeft());
-    }
+    ZentriereAufEltern(*this);
     QDialog::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "Dokumentation.h"
 #include "Druckflaeche.h"
 #include "Editor.h"
+#include "Fensterlage.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "QtText.h"
@@ -91,12 +92,7 @@ TForm7::~TForm7() = default;
 
 void TForm7::showEvent(QShowEvent* event)
 {
-    // In the centre of the main window.
-    if (const QWidget* haupt = parentWidget()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(haupt->frameGeometry().center());
-        move(rahmen.topLeft());
-    }
+    ZentriereAufEltern(*this);
     QDialog::showEvent(event);
 }
 
