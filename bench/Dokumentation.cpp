@@ -1,9 +1,11 @@
 // The whole printed documentation of a full project into a PDF file: 200 densely wired loops,
 // each drawn by the main window and printed with its texts, the cross references and the
 // signal lists.
+#include "Datei.h"
 #include "FensterMain.h"
 #include "Form1.h"
 #include "Form7.h"
+#include "ModulInfo.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
 #include "VollerKreis.h"
@@ -31,6 +33,15 @@ struct TFenster
 void BaueVollesProjekt(TEditor& ed)
 {
     BaueVollenKreis(ed);
+    // Signal modules print the names of their numbers: each gets one that its file names.
+    for (int c = 0; c < AnzahlSpalten; ++c) {
+        for (int r = 0; r < AnzahlZeilen; ++r) {
+            TCell& zelle = ed.QVR.Zellen(Kreis, c, r);
+            if (IstSignalModul(zelle.Typ)) {
+                SchreibeLE(zelle.Param, static_cast<std::int32_t>(r + 1));
+            }
+        }
+    }
     for (int kreis = 2; kreis <= AnzahlRegelkreise; ++kreis) {
         for (int c = 0; c < AnzahlSpalten; ++c) {
             for (int r = 0; r < AnzahlZeilen; ++r) {
@@ -61,6 +72,7 @@ void BM_Dokumentation_VollesProjekt(benchmark::State& state)
     }
     if (!f->Dialoge.Protokoll.empty()) {
         state.SkipWithError(f->Dialoge.Protokoll.front().toStdString().c_str());
+        return;
     }
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(pdf.toStdString())) / 1e6;
 }
