@@ -31,7 +31,8 @@ const std::string& Zeile(const std::vector<std::string>& zeilen, std::int64_t in
     return zeilen[static_cast<std::size_t>(index)];
 }
 
-// Fills the lines of one list of parts into `zeilen`, which holds the line being built last.
+// Turns the printed parts of one module into text: its record's values and the names its
+// numbers give in the files.
 class TZeilenbau
 {
 public:
