@@ -1,6 +1,7 @@
 // The settings file "QVR.INI" as both programs read it at start: the runtime's settings, its
 // 64 I/O boxes and the output telegram of every active box; the editor's folders, memory
 // limit and display switches.
+#include "Dateien.h"
 #include "FuzzEditor.h"
 #include "IOBoxen.h"
 #include "IniFile.h"
