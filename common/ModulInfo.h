@@ -101,6 +101,15 @@ struct TDruckTeil
     int Stellen = 0;
 };
 
+// What the grid writes into a module's head cell beside its picture.
+enum class TBeschriftung : std::uint8_t
+{
+    Keine,
+    Nummer,    // the signal number, the first Int32 of the record, as it stands
+    Betrag,    // the absolute value of the signal number
+    Konstante, // F: its number and its value
+};
+
 struct TModulInfo
 {
     char Typ;
@@ -108,6 +117,7 @@ struct TModulInfo
     int Eintrag;        // entry size in the table: 12-byte entry header + Nutzlast
     int Zustand;        // bytes of runtime state (the size of its state block), 0 when stateless
     int SpeicherOffset; // offset of the Int32 `Speicher` in the record, -1 for a stateless letter
+    int InversOffset;   // offset of the UInt8 `Invers` in the record, -1 for a letter without
     int Hoehe;          // cells the module covers, downwards from its head cell
     int Klasse;         // placement class 1..7
     int ErsteSpalte;    // columns the head cell may take
@@ -120,6 +130,7 @@ struct TModulInfo
     bool SignalModul;
     // The grid hints list every other place of the project that uses the module's signal.
     bool Querverweis;
+    TBeschriftung Beschriftung;
     std::span<const TPinInfo> Pins; // in record order
     // UTF-8. The description a new module starts with while its cell has none; a signal module
     // takes its signal's text and has a name only as the fallback for an empty text ("Schaltuhr").
@@ -134,6 +145,9 @@ struct TModulInfo
     std::span<const TDruckTeil> DruckPins;
 
     bool Zustandsbehaftet() const { return Zustand > 0; }
+    // Whether the record at `param` has its output inverted: its `Invers` is set. A letter
+    // without the field never inverts.
+    bool Invertiert(const std::uint8_t* param) const { return InversOffset >= 0 && param[InversOffset] != 0; }
     // The state block in the runtime's state area, counted in Int32 units.
     int ZustandEinheiten() const { return Zustand / 4; }
     // Rows the head cell may take: the module must end inside the 15 rows.

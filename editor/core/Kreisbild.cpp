@@ -1,5 +1,7 @@
 #include "Kreisbild.h"
 
+#include "Datei.h"
+#include "ModulInfo.h"
 #include "Module.h"
 #include "Zahlen.h"
 
@@ -74,23 +76,6 @@ std::string Betrag(std::int32_t nummer)
     return IntToStr(std::llabs(static_cast<long long>(nummer)));
 }
 
-template <ModulRecord T> TModulBeschriftung Nummer(const std::uint8_t* param, bool betrag)
-{
-    const T modul = LiesModul<T>(param);
-    return {false, betrag ? Betrag(modul.Nummer) : IntToStr(modul.Nummer), {}};
-}
-
-template <ModulRecord T> TModulBeschriftung InversNummer(const std::uint8_t* param, bool betrag)
-{
-    const T modul = LiesModul<T>(param);
-    return {modul.Invers != 0, betrag ? Betrag(modul.Nummer) : IntToStr(modul.Nummer), {}};
-}
-
-template <ModulRecord T> TModulBeschriftung NurInvers(const std::uint8_t* param)
-{
-    return {LiesModul<T>(param).Invers != 0, {}, {}};
-}
-
 } // namespace
 
 std::string VBindKachel(const TRoutingCell& zelle)
@@ -103,47 +88,27 @@ std::string VBindKachel(const TRoutingCell& zelle)
 
 TModulBeschriftung ModulBeschriftung(char typ, const std::uint8_t* param)
 {
-    switch (typ) {
-    case 'E':
-        return Nummer<TEModul>(param, false);
-    case 'F': {
-        const TFModul modul = LiesModul<TFModul>(param);
-        return {false, IntToStr(modul.Nummer).substr(0, FNummerZeichen),
-                FloatToStrF(modul.Wert, FWertPraezision, FWertStellen)};
-    }
-    case 'I':
-        return InversNummer<TIModul>(param, true);
-    case 'V':
-        return Nummer<TVModul>(param, false);
-    case 'S': {
-        const TSModul modul = LiesModul<TSModul>(param);
-        return {modul.Invers != 0, IntToStr(modul.Kanal), {}};
-    }
-    case 'A':
-        return Nummer<TAModul>(param, true);
-    case 'Q':
-        return InversNummer<TQModul>(param, true);
-    case 'H':
-        return Nummer<THModul>(param, true);
-    case 'M':
-        return InversNummer<TMModul>(param, false);
-    case 'L':
-        return NurInvers<TLModul>(param);
-    case 'O':
-        return NurInvers<TOModul>(param);
-    case 'P':
-        return NurInvers<TPModul>(param);
-    case 'T':
-        return NurInvers<TTModul>(param);
-    case 'U':
-        return NurInvers<TUModul>(param);
-    case 'X':
-        return NurInvers<TXModul>(param);
-    case 'Z':
-        return NurInvers<TZModul>(param);
-    default:
+    const TModulInfo* info = ModulInfo(typ);
+    if (info == nullptr) {
         return {};
     }
+    const bool invers = info->Invertiert(param);
+    // A signal module's record begins with its number (for S the channel).
+    const std::int32_t nummer = LeseLE<std::int32_t>(param);
+    switch (info->Beschriftung) {
+    case TBeschriftung::Keine:
+        break;
+    case TBeschriftung::Nummer:
+        return {invers, IntToStr(nummer), {}};
+    case TBeschriftung::Betrag:
+        return {invers, Betrag(nummer), {}};
+    case TBeschriftung::Konstante: {
+        const TFModul modul = LiesModul<TFModul>(param);
+        return {invers, IntToStr(modul.Nummer).substr(0, FNummerZeichen),
+                FloatToStrF(modul.Wert, FWertPraezision, FWertStellen)};
+    }
+    }
+    return {invers, {}, {}};
 }
 
 std::string ModulBildDatei(const std::string& progDir, const std::string& design, char typ, bool invers)

@@ -19,30 +19,15 @@ template <class T, std::size_t N> T* Element(T (&feld)[N], int nummer)
     return nummer >= 1 && static_cast<std::size_t>(nummer) < N ? &feld[nummer] : nullptr;
 }
 
-// The `Invers` flag of the digital signal modules; the analog ones have none.
-bool Invers(char typ, const std::uint8_t* param)
-{
-    switch (typ) {
-    case TIModul::Typ:
-        return LiesModul<TIModul>(param).Invers != 0;
-    case TMModul::Typ:
-        return LiesModul<TMModul>(param).Invers != 0;
-    case TQModul::Typ:
-        return LiesModul<TQModul>(param).Invers != 0;
-    case TSModul::Typ:
-        return LiesModul<TSModul>(param).Invers != 0;
-    default:
-        return false;
-    }
-}
-
-// A signal module stands for the signal of its own letter whose number begins its record.
+// A signal module stands for the signal of its own letter whose number begins its record; the
+// digital ones carry an `Invers` flag, the analog ones none.
 std::optional<TModulSignal> Signal(char typ, const std::uint8_t* param)
 {
-    if (!IstSignalModul(typ)) {
+    const TModulInfo* info = ModulInfo(typ);
+    if (info == nullptr || !info->SignalModul) {
         return std::nullopt;
     }
-    return TModulSignal{typ, LeseLE<std::int32_t>(param), Invers(typ, param)};
+    return TModulSignal{typ, LeseLE<std::int32_t>(param), info->Invertiert(param)};
 }
 
 // Which wire a cell shows: the one at its output, analog or digital, when it has one. A

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -302,6 +303,30 @@ TEST(ModulInfo, SignalModulesBeginWithTheirNumber)
         EXPECT_EQ(info.Vorgaben[0].Offset, 0) << typ;
         EXPECT_EQ(info.Vorgaben[0].Art, TFeldArt::Int32) << typ;
         EXPECT_TRUE(info.Vorgaben[0].Feld == "Nummer" || info.Vorgaben[0].Feld == "Kanal") << typ;
+    }
+}
+
+// The letters with an inverted output, where their `Invers` byte lies; every other letter
+// never inverts, whatever its record holds.
+TEST(ModulInfo, InvertedExactlyWhereTheRecordHasItsInversByteSet)
+{
+    const std::map<char, int> invers = {{'I', 4}, {'L', 4}, {'M', 4}, {'O', 0}, {'P', 0}, {'Q', 4},
+                                        {'S', 4}, {'T', 4}, {'U', 0}, {'X', 0}, {'Z', 0}};
+    for (char typ = 'A'; typ <= 'Z'; ++typ) {
+        const TModulInfo& info = *ModulInfo(typ);
+        std::uint8_t param[ParamGroesse];
+        const auto gefunden = invers.find(typ);
+        if (gefunden == invers.end()) {
+            std::memset(param, 0xFF, sizeof(param));
+            EXPECT_EQ(info.InversOffset, -1) << typ;
+            EXPECT_FALSE(info.Invertiert(param)) << typ;
+            continue;
+        }
+        EXPECT_EQ(info.InversOffset, gefunden->second) << typ;
+        std::memset(param, 0, sizeof(param));
+        EXPECT_FALSE(info.Invertiert(param)) << typ;
+        param[gefunden->second] = 2; // any byte but 0 inverts
+        EXPECT_TRUE(info.Invertiert(param)) << typ;
     }
 }
 
