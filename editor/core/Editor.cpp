@@ -69,54 +69,46 @@ const TTextTabelle* TEditor::TextTabelle(char art) const
     return const_cast<TEditor*>(this)->TextTabelle(art);
 }
 
+namespace {
+
+// The text and name tables of each signal kind; the time channels have texts but no names.
+struct TTabellenPaar
+{
+    char Art;
+    TTextTabelle TEditor::*Texte;
+    TTextTabelle TEditor::*Namen;
+};
+
+constexpr TTabellenPaar TabellenPaare[] = {
+    {'E', &TEditor::ETexte, &TEditor::ENamen}, {'F', &TEditor::FTexte, &TEditor::FNamen},
+    {'I', &TEditor::ITexte, &TEditor::INamen}, {'S', &TEditor::STexte, nullptr},
+    {'A', &TEditor::ATexte, &TEditor::ANamen}, {'Q', &TEditor::QTexte, &TEditor::QNamen},
+    {'V', &TEditor::VTexte, &TEditor::VNamen}, {'H', &TEditor::HTexte, &TEditor::HNamen},
+    {'M', &TEditor::MTexte, &TEditor::MNamen},
+};
+
+const TTabellenPaar* TabellenPaar(char art)
+{
+    for (const TTabellenPaar& paar : TabellenPaare) {
+        if (paar.Art == art) {
+            return &paar;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TTextTabelle* TEditor::TextTabelle(char art)
 {
-    switch (art) {
-    case 'E':
-        return &ETexte;
-    case 'F':
-        return &FTexte;
-    case 'I':
-        return &ITexte;
-    case 'S':
-        return &STexte;
-    case 'A':
-        return &ATexte;
-    case 'Q':
-        return &QTexte;
-    case 'V':
-        return &VTexte;
-    case 'H':
-        return &HTexte;
-    case 'M':
-        return &MTexte;
-    default:
-        return nullptr;
-    }
+    const TTabellenPaar* paar = TabellenPaar(art);
+    return paar != nullptr ? &(this->*paar->Texte) : nullptr;
 }
 
 TTextTabelle* TEditor::NamenTabelle(char art)
 {
-    switch (art) {
-    case 'E':
-        return &ENamen;
-    case 'F':
-        return &FNamen;
-    case 'I':
-        return &INamen;
-    case 'Q':
-        return &QNamen;
-    case 'A':
-        return &ANamen;
-    case 'V':
-        return &VNamen;
-    case 'M':
-        return &MNamen;
-    case 'H':
-        return &HNamen;
-    default:
-        return nullptr;
-    }
+    const TTabellenPaar* paar = TabellenPaar(art);
+    return paar != nullptr && paar->Namen != nullptr ? &(this->*paar->Namen) : nullptr;
 }
 
 std::string TEditor::FehlerText(int code) const

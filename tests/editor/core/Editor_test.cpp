@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 using namespace qvr;
 
@@ -111,6 +112,29 @@ TEST_F(EditorTest, InitKeepsConstantsAndTimeProgram)
     ed.InitRKreise();
     EXPECT_EQ(ed.Festwerte[7], 21.5);
     EXPECT_EQ(ed.Schaltprogramm.Punkt(3, 2).Wochentage, 31);
+}
+
+// Every signal kind has its text table and, but for the time channels, its name table; no other
+// letter has either.
+TEST_F(EditorTest, TextAndNameTablesOfEachKind)
+{
+    struct TFall
+    {
+        char Art;
+        TTextTabelle* Texte;
+        TTextTabelle* Namen;
+    };
+    const TFall faelle[] = {
+        {'E', &ed.ETexte, &ed.ENamen}, {'F', &ed.FTexte, &ed.FNamen}, {'I', &ed.ITexte, &ed.INamen},
+        {'S', &ed.STexte, nullptr},    {'A', &ed.ATexte, &ed.ANamen}, {'Q', &ed.QTexte, &ed.QNamen},
+        {'V', &ed.VTexte, &ed.VNamen}, {'H', &ed.HTexte, &ed.HNamen}, {'M', &ed.MTexte, &ed.MNamen},
+        {'B', nullptr, nullptr},       {'X', nullptr, nullptr},       {LeereZelle, nullptr, nullptr},
+    };
+    for (const TFall& fall : faelle) {
+        EXPECT_EQ(ed.TextTabelle(fall.Art), fall.Texte) << fall.Art;
+        EXPECT_EQ(std::as_const(ed).TextTabelle(fall.Art), fall.Texte) << fall.Art;
+        EXPECT_EQ(ed.NamenTabelle(fall.Art), fall.Namen) << fall.Art;
+    }
 }
 
 TEST_F(EditorTest, DefaultTexts)
