@@ -15,18 +15,6 @@ TFModul& FModul(TCell& zelle)
     return ModulSicht<TFModul>(zelle.Param);
 }
 
-// Visits every cell in the order loop 1..200, column 0..14, row 0..14.
-template <class F> void FuerAlleZellen(TQVR& qvr, F&& tue)
-{
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                tue(qvr.Zellen(kreis, spalte, zeile));
-            }
-        }
-    }
-}
-
 } // namespace
 
 bool TQVR::KreisLeer(int kreis) const
@@ -162,7 +150,7 @@ void TEditor::LadeStandardTexte(const TFehlerWeiter& weiter)
 
 void TEditor::BildeFRArray()
 {
-    FuerAlleZellen(QVR, [this](TCell& zelle) {
+    QVR.JedeZelle([this](TCell& zelle, const TZellOrt&) {
         if (zelle.Typ != 'F') {
             return;
         }
@@ -183,7 +171,7 @@ void TEditor::SetzeFWert(int n)
         return;
     }
     const double wert = Festwerte[static_cast<std::size_t>(n)];
-    FuerAlleZellen(QVR, [n, wert](TCell& zelle) {
+    QVR.JedeZelle([n, wert](TCell& zelle, const TZellOrt&) {
         if (zelle.Typ == 'F' && FModul(zelle).Nummer == n) {
             FModul(zelle).Wert = wert;
         }

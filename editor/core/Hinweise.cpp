@@ -126,16 +126,11 @@ std::int32_t Signalnummer(const TCell& zelle)
 std::string GetQVW(const TQVR& qvr, char buchstabe, std::int32_t nummer)
 {
     std::string text;
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
-                if (zelle.Typ == buchstabe && Betrag(Signalnummer(zelle)) == nummer) {
-                    text += QuerverweisEintrag({kreis, spalte, zeile});
-                }
-            }
+    qvr.JedeZelle([&](const TCell& zelle, const TZellOrt& ort) {
+        if (zelle.Typ == buchstabe && Betrag(Signalnummer(zelle)) == nummer) {
+            text += QuerverweisEintrag(ort);
         }
-    }
+    });
     return text;
 }
 

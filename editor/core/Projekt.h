@@ -2,6 +2,7 @@
 // nets of all 200 loops. It is about 14 MB and lives on the heap, created once.
 #pragma once
 
+#include "Zelltexte.h"
 #include "typen.h"
 
 #include <cstdint>
@@ -34,6 +35,12 @@ public:
     std::span<TWire, WiresProKreis> XWireBlock(int kreis) { return xWires_[kreis - 1]; }
     std::span<TWire, WiresProKreis> YWireBlock(int kreis) { return yWires_[kreis - 1]; }
 
+    // Visits every cell of the project in the order loop 1..200, column 0..14, row 0..14, the
+    // order in which generation, the cross references and the hints list them:
+    // tue(zelle, ort).
+    template <class F> void JedeZelle(F&& tue) { JedeZelleVon(*this, tue); }
+    template <class F> void JedeZelle(F&& tue) const { JedeZelleVon(*this, tue); }
+
     // All 225 cells of the loop hold no module.
     bool KreisLeer(int kreis) const;
     // Empties one loop's data: no modules, no nets, the description " " and the sampling time
@@ -42,6 +49,17 @@ public:
     void LeereKreisDaten(int kreis);
 
 private:
+    template <class Q, class F> static void JedeZelleVon(Q& qvr, F& tue)
+    {
+        for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+            for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
+                for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
+                    tue(qvr.Zellen(kreis, spalte, zeile), TZellOrt{kreis, spalte, zeile});
+                }
+            }
+        }
+    }
+
     TCell zellen_[AnzahlRegelkreise][AnzahlSpalten][AnzahlZeilen];
     std::string beschreibung_[AnzahlRegelkreise];
     std::int32_t abtastzeit_[AnzahlRegelkreise];

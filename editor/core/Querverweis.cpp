@@ -36,21 +36,16 @@ TSignalVerwendung::TSignalVerwendung(const TQVR& qvr, std::string_view arten, TN
             orte_[Platz(art)].resize(static_cast<std::size_t>(anzahl) + 1);
         }
     }
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                const TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
-                if (!IstModulBuchstabe(zelle.Typ)) {
-                    continue;
-                }
-                auto& nummern = orte_[Platz(zelle.Typ)];
-                const long long n = Nummer(LeseLE<std::int32_t>(zelle.Param), regel);
-                if (n >= 1 && n < static_cast<long long>(nummern.size())) {
-                    nummern[static_cast<std::size_t>(n)].push_back({kreis, spalte, zeile});
-                }
-            }
+    qvr.JedeZelle([this, regel](const TCell& zelle, const TZellOrt& ort) {
+        if (!IstModulBuchstabe(zelle.Typ)) {
+            return;
         }
-    }
+        auto& nummern = orte_[Platz(zelle.Typ)];
+        const long long n = Nummer(LeseLE<std::int32_t>(zelle.Param), regel);
+        if (n >= 1 && n < static_cast<long long>(nummern.size())) {
+            nummern[static_cast<std::size_t>(n)].push_back(ort);
+        }
+    });
 }
 
 std::span<const TZellOrt> TSignalVerwendung::Orte(char art, std::int32_t nummer) const

@@ -104,21 +104,15 @@ void TSignaleditor::WaehleZumDruck(std::int32_t g)
 
 void SchreibeSignalTexteInModule(TEditor& ed)
 {
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-                if (!IstSignalModul(zelle.Typ)) {
-                    continue;
-                }
-                const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
-                if (const TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ);
-                    tabelle && tabelle->Gueltig(nummer)) {
-                    zelle.Beschreibung.Setze((*tabelle)[nummer]);
-                }
-            }
+    ed.QVR.JedeZelle([&ed](TCell& zelle, const TZellOrt&) {
+        if (!IstSignalModul(zelle.Typ)) {
+            return;
         }
-    }
+        const int nummer = LeseLE<std::int32_t>(zelle.Param); // Nummer or Kanal
+        if (const TTextTabelle* tabelle = ed.TextTabelle(zelle.Typ); tabelle && tabelle->Gueltig(nummer)) {
+            zelle.Beschreibung.Setze((*tabelle)[nummer]);
+        }
+    });
 }
 
 } // namespace qvr

@@ -202,19 +202,13 @@ bool DoppelAusgaengePruefen(TQVR& qvr)
     bool ergebnis = true;
     std::array<bool, AnzahlSignale + 1> analog{};
     std::array<bool, AnzahlSignale + 1> digital{};
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                TCell& zelle = qvr.Zellen(kreis, spalte, zeile);
-                if (zelle.Typ == TAModul::Typ && zelle.XE > 0) {
-                    ergebnis = PruefeKanal(analog, LiesModul<TAModul>(zelle.Param).Nummer, zelle) && ergebnis;
-                } else if (zelle.Typ == TQModul::Typ && zelle.YE > 0) {
-                    ergebnis =
-                        PruefeKanal(digital, LiesModul<TQModul>(zelle.Param).Nummer, zelle) && ergebnis;
-                }
-            }
+    qvr.JedeZelle([&](TCell& zelle, const TZellOrt&) {
+        if (zelle.Typ == TAModul::Typ && zelle.XE > 0) {
+            ergebnis = PruefeKanal(analog, LiesModul<TAModul>(zelle.Param).Nummer, zelle) && ergebnis;
+        } else if (zelle.Typ == TQModul::Typ && zelle.YE > 0) {
+            ergebnis = PruefeKanal(digital, LiesModul<TQModul>(zelle.Param).Nummer, zelle) && ergebnis;
         }
-    }
+    });
     return ergebnis;
 }
 
