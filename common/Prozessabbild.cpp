@@ -11,6 +11,58 @@
 #include <cstring>
 
 namespace qvr {
+namespace {
+
+template <class T, std::size_t N> T* Element(T (&feld)[N], int nummer)
+{
+    return nummer >= 1 && static_cast<std::size_t>(nummer) < N ? &feld[nummer] : nullptr;
+}
+
+} // namespace
+
+double* AnalogSignalOrt(TProzessabbild& pa, char art, int nummer)
+{
+    switch (art) {
+    case 'A':
+        return Element(pa.A, nummer);
+    case 'E':
+        return Element(pa.E, nummer);
+    case 'F':
+        return Element(pa.F, nummer);
+    case 'H':
+        return Element(pa.H, nummer);
+    case 'V':
+        return Element(pa.V, nummer);
+    default:
+        return nullptr;
+    }
+}
+
+const double* AnalogSignalOrt(const TProzessabbild& pa, char art, int nummer)
+{
+    return AnalogSignalOrt(const_cast<TProzessabbild&>(pa), art, nummer);
+}
+
+std::uint8_t* DigitalSignalOrt(TProzessabbild& pa, char art, int nummer)
+{
+    switch (art) {
+    case 'I':
+        return Element(pa.I, nummer);
+    case 'M':
+        return Element(pa.M, nummer);
+    case 'Q':
+        return Element(pa.Q, nummer);
+    case 'S':
+        return Element(pa.S, nummer);
+    default:
+        return nullptr;
+    }
+}
+
+const std::uint8_t* DigitalSignalOrt(const TProzessabbild& pa, char art, int nummer)
+{
+    return DigitalSignalOrt(const_cast<TProzessabbild&>(pa), art, nummer);
+}
 
 std::string ProzessabbildNameAusUmgebung()
 {

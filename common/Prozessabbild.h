@@ -61,6 +61,16 @@ static_assert(offsetof(TProzessabbild, Kommando) == 507916);
 static_assert(sizeof(TProzessabbild) == 507920);
 
 inline constexpr std::size_t ProzessabbildGroesse = sizeof(TProzessabbild);
+
+// The Double of analog signal `art` (A, E, F, H, V) number `nummer`; nullptr for another letter
+// or a number outside 1..256 (V 1..9216). Every reader of a signal by letter goes through here,
+// so a number from a file or an operator never reaches outside its array.
+double* AnalogSignalOrt(TProzessabbild& pa, char art, int nummer);
+const double* AnalogSignalOrt(const TProzessabbild& pa, char art, int nummer);
+// The byte of digital signal `art` (I, M, Q, S) number `nummer`; nullptr for another letter or
+// a number outside 1..256 (S 1..32).
+std::uint8_t* DigitalSignalOrt(TProzessabbild& pa, char art, int nummer);
+const std::uint8_t* DigitalSignalOrt(const TProzessabbild& pa, char art, int nummer);
 inline constexpr const char* ProzessabbildName = "/QVR_PC_MEM";
 
 // The name the programs map: ProzessabbildName, unless the environment variable QVR_SHM_NAME

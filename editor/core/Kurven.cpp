@@ -16,10 +16,10 @@ int YAchseVonArt(char art)
 std::optional<double> KurvenWert(const TProzessabbild& abbild, char art, int nummer)
 {
     if (DigitaleArt(art)) {
-        const std::uint8_t* bit = DigitalSignal(abbild, art, nummer);
+        const std::uint8_t* bit = DigitalSignalOrt(abbild, art, nummer);
         return bit != nullptr ? std::optional(*bit != 0 ? DigitalEinWert : 0.0) : std::nullopt;
     }
-    const double* wert = AnalogSignal(abbild, art, nummer);
+    const double* wert = AnalogSignalOrt(abbild, art, nummer);
     return wert != nullptr ? std::optional(*wert) : std::nullopt;
 }
 

@@ -29,9 +29,9 @@ std::string MessZeile(const TProzessabbild& pa, char art, const std::tm& zeit)
     zeile.reserve(MessFelder * 8);
     for (int n = 1; n < MessFelder; ++n) {
         zeile += MessTrenner;
-        if (const double* wert = AnalogSignal(pa, art, n)) {
+        if (const double* wert = AnalogSignalOrt(pa, art, n)) {
             zeile += FloatToStr(*wert);
-        } else if (const std::uint8_t* bit = DigitalSignal(pa, art, n)) {
+        } else if (const std::uint8_t* bit = DigitalSignalOrt(pa, art, n)) {
             zeile += *bit != 0 ? '1' : '0';
         }
     }

@@ -14,11 +14,6 @@ namespace {
 constexpr int LivewertZiffern = 6;
 constexpr int LivewertStellen = 2;
 
-template <class T, std::size_t N> T* Element(T (&feld)[N], int nummer)
-{
-    return nummer >= 1 && static_cast<std::size_t>(nummer) < N ? &feld[nummer] : nullptr;
-}
-
 // A signal module stands for the signal of its own letter whose number begins its record; the
 // digital ones carry an `Invers` flag, the analog ones none.
 std::optional<TModulSignal> Signal(char typ, const std::uint8_t* param)
@@ -76,60 +71,16 @@ std::string DrahtText(const TProzessabbild& pa, int kreis, TAnzeigeDraht draht, 
 
 std::string SignalText(const TProzessabbild& pa, const TModulSignal& signal)
 {
-    if (const double* wert = AnalogSignal(pa, signal.Art, signal.Nummer)) {
+    if (const double* wert = AnalogSignalOrt(pa, signal.Art, signal.Nummer)) {
         return AnalogText(*wert);
     }
-    if (const std::uint8_t* bit = DigitalSignal(pa, signal.Art, signal.Nummer)) {
+    if (const std::uint8_t* bit = DigitalSignalOrt(pa, signal.Art, signal.Nummer)) {
         return DigitalText((*bit != 0) != signal.Invers);
     }
     return UngueltigText;
 }
 
 } // namespace
-
-double* AnalogSignal(TProzessabbild& pa, char art, int nummer)
-{
-    switch (art) {
-    case 'A':
-        return Element(pa.A, nummer);
-    case 'E':
-        return Element(pa.E, nummer);
-    case 'F':
-        return Element(pa.F, nummer);
-    case 'H':
-        return Element(pa.H, nummer);
-    case 'V':
-        return Element(pa.V, nummer);
-    default:
-        return nullptr;
-    }
-}
-
-const double* AnalogSignal(const TProzessabbild& pa, char art, int nummer)
-{
-    return AnalogSignal(const_cast<TProzessabbild&>(pa), art, nummer);
-}
-
-std::uint8_t* DigitalSignal(TProzessabbild& pa, char art, int nummer)
-{
-    switch (art) {
-    case 'I':
-        return Element(pa.I, nummer);
-    case 'M':
-        return Element(pa.M, nummer);
-    case 'Q':
-        return Element(pa.Q, nummer);
-    case 'S':
-        return Element(pa.S, nummer);
-    default:
-        return nullptr;
-    }
-}
-
-const std::uint8_t* DigitalSignal(const TProzessabbild& pa, char art, int nummer)
-{
-    return DigitalSignal(const_cast<TProzessabbild&>(pa), art, nummer);
-}
 
 std::optional<TModulSignal> ModulSignal(const TCell& zelle)
 {
@@ -143,7 +94,8 @@ TKraftziel KraftZiel(TProzessabbild& pa, const TCell& zelle)
     if (!signal || signal->Art == 'V') {
         return {};
     }
-    return {AnalogSignal(pa, signal->Art, signal->Nummer), DigitalSignal(pa, signal->Art, signal->Nummer)};
+    return {AnalogSignalOrt(pa, signal->Art, signal->Nummer),
+            DigitalSignalOrt(pa, signal->Art, signal->Nummer)};
 }
 
 std::string DebugText(const TProzessabbild& pa, int kreis, char typ, const TCell& zelle)

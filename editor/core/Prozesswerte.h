@@ -1,7 +1,7 @@
-// Single values of the runtime's process image as the editor reads and forces them: a signal by
-// its letter and number, the signal a module on the grid stands for, and the live value text
-// drawn beside a cell. Every access checks the number against its array first: a module whose
-// number lies outside its signal's range is neither read nor written.
+// Single values of the runtime's process image as the editor reads and forces them: the signal a
+// module on the grid stands for and the live value text drawn beside a cell. Every access goes
+// through AnalogSignalOrt/DigitalSignalOrt (Prozessabbild.h), which check the number against its array
+// first: a module whose number lies outside its signal's range is neither read nor written.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +12,6 @@ namespace qvr {
 
 struct TCell;
 struct TProzessabbild;
-
-// The Double of analog signal `art` (A, E, F, H, V) number `nummer`; nullptr for another letter
-// or a number outside 1..256 (V 1..9216).
-double* AnalogSignal(TProzessabbild& pa, char art, int nummer);
-const double* AnalogSignal(const TProzessabbild& pa, char art, int nummer);
-// The byte of digital signal `art` (I, M, Q, S) number `nummer`; nullptr for another letter or
-// a number outside 1..256 (S 1..32).
-std::uint8_t* DigitalSignal(TProzessabbild& pa, char art, int nummer);
-const std::uint8_t* DigitalSignal(const TProzessabbild& pa, char art, int nummer);
 
 // The signal that a signal module (A, E, F, H, V, I, M, Q, S) stands for, from its parameter
 // record: the letter of its array, its number (`Kanal` for S) and, for the digital letters, its

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 using qvr::ProzessabbildGroesse;
@@ -261,4 +262,19 @@ TEST_F(ProzessabbildTest, OpeningOnlyWhileTheLastHolderLeavesFindsNoBlock)
     EXPECT_FALSE(editor);
     EXPECT_EQ(fehler, 0);
     EXPECT_FALSE(NameDa(name_));
+}
+
+TEST(Prozessabbild, SignalsByLetterAndNumberStayInsideTheirArrays)
+{
+    using namespace qvr;
+    const auto pa = std::make_unique<TProzessabbild>();
+    EXPECT_EQ(AnalogSignalOrt(*pa, 'V', AnzahlVariablen), &pa->V[AnzahlVariablen]);
+    EXPECT_EQ(AnalogSignalOrt(*pa, 'V', AnzahlVariablen + 1), nullptr);
+    EXPECT_EQ(AnalogSignalOrt(*pa, 'E', AnzahlSignale), &pa->E[AnzahlSignale]);
+    EXPECT_EQ(AnalogSignalOrt(*pa, 'E', 0), nullptr);
+    EXPECT_EQ(AnalogSignalOrt(*pa, 'I', 1), nullptr);
+    EXPECT_EQ(DigitalSignalOrt(*pa, 'S', AnzahlKanaele), &pa->S[AnzahlKanaele]);
+    EXPECT_EQ(DigitalSignalOrt(*pa, 'S', AnzahlKanaele + 1), nullptr);
+    EXPECT_EQ(DigitalSignalOrt(*pa, 'Q', AnzahlSignale), &pa->Q[AnzahlSignale]);
+    EXPECT_EQ(DigitalSignalOrt(*pa, 'E', 1), nullptr);
 }

@@ -15,42 +15,17 @@ template <class D, class B> struct TSignalOrt
     B* Digital = nullptr;
 };
 
-// For a const image the pointers are const too, so reading and writing share one lookup.
+// For a const image the pointers are const too, so reading and writing share one lookup. The
+// time channels S are the runtime's own: the visualisation neither shows nor sets them.
 template <class Abbild> auto Ort(Abbild& abbild, char buchstabe, int nummer)
 {
-    TSignalOrt<std::remove_reference_t<decltype(abbild.E[0])>, std::remove_reference_t<decltype(abbild.I[0])>>
-        ort;
-    const auto n = static_cast<std::size_t>(nummer);
-    const bool signal = nummer >= 1 && nummer <= AnzahlSignale;
-    switch (std::toupper(static_cast<unsigned char>(buchstabe))) {
-    case 'E':
-        ort.Analog = signal ? &abbild.E[n] : nullptr;
-        break;
-    case 'A':
-        ort.Analog = signal ? &abbild.A[n] : nullptr;
-        break;
-    case 'H':
-        ort.Analog = signal ? &abbild.H[n] : nullptr;
-        break;
-    case 'F':
-        ort.Analog = signal ? &abbild.F[n] : nullptr;
-        break;
-    case 'V':
-        ort.Analog = nummer >= 1 && nummer <= AnzahlVariablen ? &abbild.V[n] : nullptr;
-        break;
-    case 'I':
-        ort.Digital = signal ? &abbild.I[n] : nullptr;
-        break;
-    case 'M':
-        ort.Digital = signal ? &abbild.M[n] : nullptr;
-        break;
-    case 'Q':
-        ort.Digital = signal ? &abbild.Q[n] : nullptr;
-        break;
-    default:
-        break;
+    using TOrt = TSignalOrt<std::remove_reference_t<decltype(abbild.E[0])>,
+                            std::remove_reference_t<decltype(abbild.I[0])>>;
+    const char art = static_cast<char>(std::toupper(static_cast<unsigned char>(buchstabe)));
+    if (art == 'S') {
+        return TOrt{};
     }
-    return ort;
+    return TOrt{qvr::AnalogSignalOrt(abbild, art, nummer), qvr::DigitalSignalOrt(abbild, art, nummer)};
 }
 
 // Any byte but 0 is on, as every reader of the process image takes it.

@@ -159,19 +159,6 @@ TEST_F(ProzesswerteTest, NumbersOutOfRangeAreNeitherReadNorForced)
     EXPECT_EQ(DebugText(*pa, AnzahlRegelkreise, 'B', b), UngueltigText);
 }
 
-TEST_F(ProzesswerteTest, SignalsByLetterAndNumberStayInsideTheirArrays)
-{
-    EXPECT_EQ(AnalogSignal(*pa, 'V', AnzahlVariablen), &pa->V[AnzahlVariablen]);
-    EXPECT_EQ(AnalogSignal(*pa, 'V', AnzahlVariablen + 1), nullptr);
-    EXPECT_EQ(AnalogSignal(*pa, 'E', AnzahlSignale), &pa->E[AnzahlSignale]);
-    EXPECT_EQ(AnalogSignal(*pa, 'E', 0), nullptr);
-    EXPECT_EQ(AnalogSignal(*pa, 'I', 1), nullptr);
-    EXPECT_EQ(DigitalSignal(*pa, 'S', AnzahlKanaele), &pa->S[AnzahlKanaele]);
-    EXPECT_EQ(DigitalSignal(*pa, 'S', AnzahlKanaele + 1), nullptr);
-    EXPECT_EQ(DigitalSignal(*pa, 'Q', AnzahlSignale), &pa->Q[AnzahlSignale]);
-    EXPECT_EQ(DigitalSignal(*pa, 'E', 1), nullptr);
-}
-
 TEST_F(ProzesswerteTest, ForcingReachesTheModulesSignalButNotVariables)
 {
     struct TFall
