@@ -180,7 +180,7 @@ void TEditor::SetzeFWert(int n)
 
 void TEditor::SetzeFWerte()
 {
-    FuerAlleZellen(QVR, [this](TCell& zelle) {
+    QVR.JedeZelle([this](TCell& zelle, const TZellOrt&) {
         if (zelle.Typ != 'F') {
             return;
         }
