@@ -8,10 +8,12 @@
 #include "Fensterlage.h"
 #include "Form1.h"
 #include "Form3.h"
+#include "Kreisseite.h"
 #include "QtText.h"
 #include "WireNetze.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -107,9 +109,13 @@ void TForm7::btDruckClick()
                 Drucke();
                 maler.end();
             } catch (const std::exception& fehler) {
-                // Half a documentation is no documentation: the job is dropped.
-                maler.end();
+                // Half a documentation is no documentation: the job is dropped, and so is the
+                // file of a job that went into one.
                 Printer.abort();
+                maler.end();
+                if (Printer.outputFormat() == QPrinter::PdfFormat && !Printer.outputFileName().isEmpty()) {
+                    QFile::remove(Printer.outputFileName());
+                }
                 dialoge_.Fehler(QString::fromUtf8(fehler.what()));
             }
         }
@@ -231,6 +237,10 @@ void TForm7::DruckeKreis(int kreis, bool ersterDesBereichs)
     for (const QString& zeile : FeldZeilen(*form1_.RKBeschreibung)) {
         r.DruckeZeile(NachCp1252(zeile));
     }
+    // The module blocks begin on a page of their own.
+    NeueSeite(false);
+    DruckeHeader(r.Rand);
+    DruckeModulbloecke(r, ed_, kreis, cbXYSig->isChecked());
 }
 
 } // namespace qvr

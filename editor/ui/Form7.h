@@ -58,7 +58,8 @@ public:
     void NeueSeite(bool Last);
     // The loop pages of loops 1..200 with `All`, else of the current loop: each loop with a
     // module becomes current for a moment, its drawing is printed with its number and
-    // description, then its module blocks on a new page. The loop current before is current
+    // description, then its module blocks on a new page, with the wire numbers of the pins
+    // when "X/Y-Signale" is checked. The loop current before is current
     // again at the end, also when an error ends the run.
     void PrintRKreis(bool All);
 

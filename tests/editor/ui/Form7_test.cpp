@@ -6,6 +6,7 @@
 #include "Form3.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
+#include "Module.h"
 #include "QtDruck.h"
 #include "QtText.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <filesystem>
 
 using namespace qvr;
@@ -196,25 +198,26 @@ TEST_F(Form7Test, WholeDocumentationInTheOrderOfItsSectionsWithCountingHeaders)
     Ed().ATexte.Setze(2, "Ventil");
     Drucke();
     const QStringList seiten = Seiten();
-    // Project data; the loop section's page, left empty by loop 1, then loops 2 and 7; cross
-    // references; the A and E tables.
-    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Quervereise",
-                          "Signallisten", "Signallisten"});
+    // Project data; the loop section's page, left empty by loop 1, then loops 2 and 7, each a
+    // page of its drawing and one of its module blocks; cross references; the A and E tables.
+    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Regelkreise",
+                          "Regelkreise", "Quervereise", "Signallisten", "Signallisten"});
     EXPECT_EQ(Zeilen(seiten[0]).mid(2),
               QStringList({"Projektname: Schule am Markt", "Bezeichnung: SAM-01", "Bearbeiter : Müller",
                            "Datum : 14.12.2026", "Kunde :", "Strasse :", "Plz, Ort : 12345 Neustadt"}));
     EXPECT_EQ(Zeilen(seiten[1]).size(), 2);
     EXPECT_EQ(Zeilen(seiten[2]).mid(2), QStringList({"Regelkreis 2", "Heizkreis Süd", "Pumpe"}));
-    EXPECT_EQ(Zeilen(seiten[3]).mid(2, 1), QStringList({"Regelkreis 7"}));
-    EXPECT_EQ(Zeilen(seiten[4]).mid(2), QStringList({"E5: 2:3:4 7:0:0", "-------------------------------",
+    EXPECT_EQ(Zeilen(seiten[3]).value(2), "Modul: E - Eingang Vorlauftemperatur HK2 x: 3 y: 4");
+    EXPECT_EQ(Zeilen(seiten[4]).mid(2, 1), QStringList({"Regelkreis 7"}));
+    EXPECT_EQ(Zeilen(seiten[6]).mid(2), QStringList({"E5: 2:3:4 7:0:0", "-------------------------------",
                                                      "A2: 7:5:0", "-------------------------------"}));
     // The A table: heading and rows 1 and 2; the E table on a page of its own.
-    const QStringList a = Zeilen(seiten[5]).mid(2);
+    const QStringList a = Zeilen(seiten[7]).mid(2);
     ASSERT_EQ(a.size(), 3);
     EXPECT_EQ(a[0], "Nr. Signal Beschreibung");
     EXPECT_EQ(a[1], "1");
     EXPECT_EQ(a[2], "2 Ventil");
-    const QStringList e = Zeilen(seiten[6]).mid(2);
+    const QStringList e = Zeilen(seiten[8]).mid(2);
     ASSERT_FALSE(e.isEmpty());
     EXPECT_EQ(e[0], "Nr. Signal Beschreibung");
     EXPECT_EQ(e.size(), 6); // heading and rows 1 to 5
@@ -236,9 +239,9 @@ TEST_F(Form7Test, CurrentLoopAndItsFieldsAreThoseFromBeforeThePrint)
     EXPECT_EQ(form->RKBeschreibung->toPlainText(), "vorher");
     EXPECT_EQ(form->Image1->Canvas, bild);
     const QStringList seiten = Seiten();
-    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise", "Regelkreise"});
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise", "Regelkreise", "Regelkreise", "Regelkreise"});
     EXPECT_TRUE(seiten[1].contains("Regelkreis 3"));
-    EXPECT_TRUE(seiten[2].contains("Regelkreis 9"));
+    EXPECT_TRUE(seiten[3].contains("Regelkreis 9"));
 }
 
 TEST_F(Form7Test, OnlyTheCurrentLoopWhenAllIsUnchecked)
@@ -250,7 +253,7 @@ TEST_F(Form7Test, OnlyTheCurrentLoopWhenAllIsUnchecked)
     Ed().AktRKreis = 9;
     Drucke();
     QStringList seiten = Seiten();
-    PruefeKoepfe(seiten, {"Regelkreise"});
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise"});
     EXPECT_TRUE(seiten[0].contains("Regelkreis 9"));
     // An empty current loop: the section is its header page alone.
     Ed().AktRKreis = 4;
@@ -266,7 +269,7 @@ TEST_F(Form7Test, EmptyFirstLoopLeavesTheSectionPageWithItsHeaderOnly)
     Waehle(false, true, false, false);
     Drucke();
     const QStringList seiten = Seiten();
-    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise"});
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise", "Regelkreise"});
     EXPECT_EQ(Zeilen(seiten[0]).size(), 2);
     EXPECT_TRUE(seiten[1].contains("Regelkreis 2"));
 }
@@ -315,6 +318,54 @@ TEST_F(Form7Test, SignalListOfFiftyRowsBreaksBeforeRowFifty)
     EXPECT_TRUE(zweite[0].startsWith("50 ")) << zweite[0].toStdString();
 }
 
+TEST_F(Form7Test, ModuleBlocksOnTheirOwnPageWithPinLinesOnRequest)
+{
+    TCell& r = test::Setze(Ed().QVR, 2, 3, 2, 'R');
+    r.Beschreibung.Setze("Vorlaufregler");
+    TRModul regler{};
+    regler.PBand = 20.0;
+    regler.Nachstellzeit = 200.0;
+    regler.Vorhaltezeit = 0.0;
+    regler.Verstaerkung = 1.0;
+    std::memcpy(r.Param, &regler, sizeof regler);
+    Waehle(false, true, false, false);
+    Drucke();
+    QStringList seiten = Seiten();
+    PruefeKoepfe(seiten, {"Regelkreise", "Regelkreise", "Regelkreise"});
+    const QString trenner(42, '-');
+    EXPECT_EQ(Zeilen(seiten[2]).mid(2), QStringList({"Modul: R - Regler x: 3 y: 2", "Vorlaufregler",
+                                                     "P-Band: 20.00 Nachstellzeit [s]: 200",
+                                                     "Vorhaltezeit [s]: 0 Verstärkung: 1.000", trenner}));
+
+    form7->cbXYSig->setChecked(true);
+    Drucke();
+    seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 3);
+    const QStringList bloecke = Zeilen(seiten[2]).mid(2);
+    ASSERT_EQ(bloecke.size(), 8);
+    EXPECT_TRUE(bloecke[4].startsWith("Soll X")) << bloecke[4].toStdString();
+    EXPECT_TRUE(bloecke[5].startsWith("Ist X")) << bloecke[5].toStdString();
+    EXPECT_TRUE(bloecke[6].startsWith("Reset Y")) << bloecke[6].toStdString();
+    EXPECT_EQ(bloecke[7], trenner);
+}
+
+TEST_F(Form7Test, MissingSignalNameEndsTheRunWithItsMessageAndTheLoopIsRestored)
+{
+    Signal(2, 0, 0, 'E', 1);
+    Signal(3, 0, 0, 'A', 256);
+    std::filesystem::resize_file(ordner / "ASignale.txt", 0);
+    Ed().AktRKreis = 7;
+    form->NeuAufbauen();
+    Waehle(true, true, true, true);
+    Drucke();
+    ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+    EXPECT_EQ(Ed().AktRKreis, 7);
+    EXPECT_FALSE(form7->isVisible());
+    // The job was dropped: no documentation that ends in the middle.
+    EXPECT_EQ(dialoge.Fehlermeldungen()[0], "Listenindex überschreitet das Maximum (255)");
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+}
+
 TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
 {
     dialoge.DateiAntworten.push_back(QString::fromStdString(ordner / "demo/Demo.qvr"));
@@ -328,11 +379,13 @@ TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
     const QStringList seiten = Seiten();
     // Its loops 3 and 4 behind the empty loops 1 and 2, then one page of cross references and
     // the tables of A, E, F, M and Q.
-    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Quervereise",
-                          "Signallisten", "Signallisten", "Signallisten", "Signallisten", "Signallisten"});
+    PruefeKoepfe(seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Regelkreise",
+                          "Regelkreise", "Quervereise", "Signallisten", "Signallisten", "Signallisten",
+                          "Signallisten", "Signallisten"});
     EXPECT_EQ(Zeilen(seiten[2]).value(2), "Regelkreis 3");
-    EXPECT_EQ(Zeilen(seiten[3]).value(2), "Regelkreis 4");
-    const QStringList quer = Zeilen(seiten[4]).mid(2);
+    EXPECT_TRUE(Zeilen(seiten[3]).value(2).startsWith("Modul: E - Eingang ")) << seiten[3].toStdString();
+    EXPECT_EQ(Zeilen(seiten[4]).value(2), "Regelkreis 4");
+    const QStringList quer = Zeilen(seiten[6]).mid(2);
     EXPECT_EQ(quer.mid(0, 3), QStringList({"E1: 4:1:2", "E5: 3:1:2", QString(31, '-')}));
     EXPECT_EQ(Ed().AktRKreis, 4);
     EXPECT_TRUE(form->RKBeschreibung->toPlainText().startsWith("Heizkreis 2: Pumpe"));
