@@ -51,8 +51,7 @@ public:
     // The print run; the window closes at its end, whatever happened.
     void btDruckClick();
 
-    // The page frame and the loop pages; valid only inside a run.
-    TDruckrahmen& Rahmen() { return *rahmen_; }
+    // The page frame and the loop pages; only inside a run.
     void DruckeHeader(std::int32_t X);
     std::int32_t DruckeText(std::int32_t X, std::string_view S, bool Advance);
     void NeueSeite(bool Last);
