@@ -21,6 +21,13 @@ using namespace qvr::bench;
 
 namespace {
 
+// Every loop in release builds; debug builds (run-tests runs every benchmark once) print three.
+#ifdef NDEBUG
+constexpr int Kreise = AnzahlRegelkreise;
+#else
+constexpr int Kreise = 3;
+#endif
+
 struct TFenster
 {
     TSkriptDialoge Dialoge;
@@ -42,7 +49,7 @@ void BaueVollesProjekt(TEditor& ed)
             }
         }
     }
-    for (int kreis = 2; kreis <= AnzahlRegelkreise; ++kreis) {
+    for (int kreis = 2; kreis <= Kreise; ++kreis) {
         for (int c = 0; c < AnzahlSpalten; ++c) {
             for (int r = 0; r < AnzahlZeilen; ++r) {
                 ed.QVR.Zellen(kreis, c, r) = ed.QVR.Zellen(Kreis, c, r);
@@ -74,6 +81,7 @@ void BM_Dokumentation_VollesProjekt(benchmark::State& state)
         state.SkipWithError(f->Dialoge.Protokoll.front().toStdString().c_str());
         return;
     }
+    state.counters["loops"] = Kreise;
     state.counters["MB"] = static_cast<double>(std::filesystem::file_size(pdf.toStdString())) / 1e6;
 }
 BENCHMARK(BM_Dokumentation_VollesProjekt)->Unit(benchmark::kSecond)->Iterations(1);
