@@ -35,6 +35,17 @@ struct TModulBeschriftung
     bool operator==(const TModulBeschriftung&) const = default;
 };
 
+// Where the grid writes a module's texts, from the top left corner of its head cell: the
+// pictures keep these places clear.
+struct TTextPos
+{
+    int X;
+    int Y;
+};
+inline constexpr TTextPos TextPos{10, 16};    // the one text of a signal module
+inline constexpr TTextPos FNummerPos{10, 13}; // F: its number
+inline constexpr TTextPos FWertPos{4, 24};    // F: its value
+
 // From the head cell's parameter record (ParamGroesse bytes) of a module of letter `typ`.
 // Letters without a record of their own, and digits, get the plain picture and no text.
 TModulBeschriftung ModulBeschriftung(char typ, const std::uint8_t* param);

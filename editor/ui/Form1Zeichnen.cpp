@@ -22,10 +22,6 @@ const QColor bereichFarbe{0, 0, 255};
 // The error frame spans the cell but its last four pixels in each direction.
 constexpr int FehlerRahmen = 31;
 
-// Places of a module's texts within its head cell.
-constexpr QPoint TextPos{10, 16};
-constexpr QPoint FNummerPos{10, 13};
-constexpr QPoint FWertPos{4, 24};
 // The rows of a label's three lines within its cell.
 constexpr int LabelZeilen[] = {2, 12, 22};
 
@@ -171,10 +167,10 @@ void TForm1::ZeichneModul(int x, int y, char buchstabe)
     const std::string datei = ModulBildDatei(ed_.ProgDir, ed_.Design, buchstabe, beschriftung.Invers);
     Image1->Draw(x, y, bilder_->Bild(datei));
     if (buchstabe == 'F') {
-        Image1->TextOut(x + FNummerPos.x(), y + FNummerPos.y(), QString::fromStdString(beschriftung.Text1));
-        Image1->TextOut(x + FWertPos.x(), y + FWertPos.y(), QString::fromStdString(beschriftung.Text2));
+        Image1->TextOut(x + FNummerPos.X, y + FNummerPos.Y, QString::fromStdString(beschriftung.Text1));
+        Image1->TextOut(x + FWertPos.X, y + FWertPos.Y, QString::fromStdString(beschriftung.Text2));
     } else if (!beschriftung.Text1.empty()) {
-        Image1->TextOut(x + TextPos.x(), y + TextPos.y(), QString::fromStdString(beschriftung.Text1));
+        Image1->TextOut(x + TextPos.X, y + TextPos.Y, QString::fromStdString(beschriftung.Text1));
     }
 }
 

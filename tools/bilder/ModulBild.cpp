@@ -1,17 +1,45 @@
 #include "ModulBild.h"
 
 #include "Farben.h"
+#include "Kreisbild.h"
+#include "ModulInfo.h"
 #include "Modulklassen.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace qvr::bilder {
 namespace {
 
-// Box of the module body; the pins run from the picture's edges to it.
-constexpr int BoxLinks = 6;
-constexpr int BoxRechts = 28;
+// The box of a module's body: the pins run from the picture's edges to it.
+struct TKasten
+{
+    int Links;
+    int Rechts;
+    int Oben;
+    bool Unterkante;
+    QColor Fuellung;
+    // The last pixel row the letter may take; 0: the letter stands at its usual place.
+    int BuchstabeBis;
+};
+
+// The grid writes the number of a signal module into its picture, on a white box of the
+// text's size: the box of a signal module is white and wide enough for three digits there, and
+// its letter ends above the number. The constant F has its value below its number, running to
+// the cell's bottom edge: its box stays open there.
+TKasten Kasten(char typ)
+{
+    if (!IstSignalModul(typ)) {
+        return {6, 28, 2, true, Fuellung, 0};
+    }
+    if (typ == 'F') {
+        return {3, 31, 1, false, Hintergrund, FNummerPos.Y - 2};
+    }
+    return {3, 31, 1, true, Hintergrund, TextPos.Y - 2};
+}
 
 // A short hint of the function under the letter. Signal modules get none: the grid writes
 // their number there.
@@ -63,20 +91,20 @@ QColor PinFarbe(TPinArt art)
 }
 
 // Inputs: analog a plain line, digital a line ending in a square at the box.
-void ZeichneEingang(QPainter& p, int y, TPinArt art)
+void ZeichneEingang(QPainter& p, const TKasten& kasten, int y, TPinArt art)
 {
     if (art == TPinArt::Keiner) {
         return;
     }
     p.setPen(PinFarbe(art));
-    p.drawLine(0, y, BoxLinks - 1, y);
+    p.drawLine(0, y, kasten.Links - 1, y);
     if (art == TPinArt::Digital) {
-        p.fillRect(BoxLinks - 3, y - 1, 3, 3, DigitalFarbe);
+        p.fillRect(kasten.Links - 3, y - 1, 3, 3, DigitalFarbe);
     }
 }
 
 // Outputs: the same on the right; an inverted digital output starts with a circle.
-void ZeichneAusgang(QPainter& p, int y, TPinArt art, bool invers)
+void ZeichneAusgang(QPainter& p, const TKasten& kasten, int y, TPinArt art, bool invers)
 {
     if (art == TPinArt::Keiner) {
         return;
@@ -84,16 +112,55 @@ void ZeichneAusgang(QPainter& p, int y, TPinArt art, bool invers)
     const int rechts = ZellPixel - 1;
     p.setPen(PinFarbe(art));
     if (art == TPinArt::Digital && invers) {
+        // The circle takes at most the room between the box and the cell's edge.
+        const int kreis = std::min(4, rechts - kasten.Rechts - 1);
         p.setBrush(Hintergrund);
-        p.drawEllipse(BoxRechts + 1, y - 2, 4, 4);
+        p.drawEllipse(kasten.Rechts + 1, y - kreis / 2, kreis, kreis);
         p.setBrush(Qt::NoBrush);
-        p.drawLine(BoxRechts + 6, y, rechts, y);
+        p.drawLine(kasten.Rechts + kreis + 2, y, rechts, y);
         return;
     }
-    p.drawLine(BoxRechts + 1, y, rechts, y);
+    p.drawLine(kasten.Rechts + 1, y, rechts, y);
     if (art == TPinArt::Digital) {
-        p.fillRect(BoxRechts + 1, y - 1, 3, 3, DigitalFarbe);
+        p.fillRect(kasten.Rechts + 1, y - 1, 3, 3, DigitalFarbe);
     }
+}
+
+// The box's outline; an open box has no bottom edge.
+void ZeichneKasten(QPainter& p, const TKasten& kasten, int hoehe)
+{
+    const int unten = ZellPixel * hoehe - 3;
+    p.fillRect(QRect(QPoint(kasten.Links, kasten.Oben), QPoint(kasten.Rechts, unten)), kasten.Fuellung);
+    p.setPen(Rahmen);
+    p.drawLine(kasten.Links, kasten.Oben, kasten.Rechts, kasten.Oben);
+    p.drawLine(kasten.Links, kasten.Oben, kasten.Links, unten);
+    p.drawLine(kasten.Rechts, kasten.Oben, kasten.Rechts, unten);
+    if (kasten.Unterkante) {
+        p.drawLine(kasten.Links, unten, kasten.Rechts, unten);
+    }
+}
+
+// The letter centred over the box, at its usual place or ending at the row the box allows;
+// returns the row of the bar that marks the inverted variant, just above the letter.
+int ZeichneBuchstabe(QPainter& p, const TKasten& kasten, char typ)
+{
+    QFont schrift("DejaVu Sans");
+    schrift.setPixelSize(kasten.BuchstabeBis == 0 ? 11 : 10);
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.setPen(Rahmen);
+    const QString text{QChar(typ)};
+    if (kasten.BuchstabeBis == 0) {
+        p.drawText(QRect(kasten.Links, 5, kasten.Rechts - kasten.Links + 1, 12),
+                   Qt::AlignHCenter | Qt::AlignTop, text);
+        return 4;
+    }
+    const QFontMetrics masse(schrift);
+    const QRect umriss = masse.tightBoundingRect(text);
+    const int grundlinie = kasten.BuchstabeBis - umriss.bottom();
+    const int mitte = (kasten.Links + kasten.Rechts + 1) / 2;
+    p.drawText(mitte - masse.horizontalAdvance(text) / 2, grundlinie, text);
+    return grundlinie + umriss.top() - 2;
 }
 
 } // namespace
@@ -107,33 +174,26 @@ QImage ModulBild(char typ, bool invers)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const QRect box(BoxLinks, 2, BoxRechts - BoxLinks + 1, ZellPixel * hoehe - 4);
-    p.fillRect(box, Fuellung);
-    p.setPen(Rahmen);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
-
+    const TKasten kasten = Kasten(typ);
+    ZeichneKasten(p, kasten, hoehe);
     for (int teil = 1; teil <= hoehe; ++teil) {
         const int y = ZellPixel * (teil - 1) + PinZeile;
-        ZeichneEingang(p, y, Eingang(typ, teil));
-        ZeichneAusgang(p, y, Ausgang(typ, teil), invers);
+        ZeichneEingang(p, kasten, y, Eingang(typ, teil));
+        ZeichneAusgang(p, kasten, y, Ausgang(typ, teil), invers);
     }
 
-    QFont buchstabe("DejaVu Sans");
-    buchstabe.setPixelSize(11);
-    buchstabe.setBold(true);
-    p.setFont(buchstabe);
-    p.setPen(Rahmen);
-    const QRect kopf(BoxLinks, 5, box.width(), 12);
-    p.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop, QString(QChar(typ)));
+    const int balken = ZeichneBuchstabe(p, kasten, typ);
     if (invers) {
         // The bar over the letter says "inverted" also where there is no digital output.
-        p.drawLine(BoxLinks + 7, 4, BoxRechts - 7, 4);
+        p.setPen(Rahmen);
+        p.drawLine(kasten.Links + 7, balken, kasten.Rechts - 7, balken);
     }
 
     QFont klein("DejaVu Sans");
     klein.setPixelSize(8);
     p.setFont(klein);
-    const QRect unten(BoxLinks + 1, hoehe == 1 ? 17 : ZellPixel + 4, box.width() - 2, 11);
+    const QRect unten(kasten.Links + 1, hoehe == 1 ? 17 : ZellPixel + 4, kasten.Rechts - kasten.Links - 1,
+                      11);
     p.drawText(unten, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(Kurzname(typ)));
     return bild;
 }

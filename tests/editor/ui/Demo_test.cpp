@@ -45,6 +45,12 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
         }
     }
     EXPECT_GT(drahtZellen, 10);
-    // The E module's picture in column 1, row 2 is no longer white background.
-    EXPECT_NE(form.Image1->Canvas.pixelColor(35 * 1 + 17, 35 * 2 + 17), QColor(Qt::white));
+    // The E module's picture in column 1, row 2 is drawn: its cell is no longer all white.
+    int gezeichnet = 0;
+    for (int x = 35 * 1; x < 35 * 2; ++x) {
+        for (int y = 35 * 2; y < 35 * 3; ++y) {
+            gezeichnet += form.Image1->Canvas.pixelColor(x, y) == QColor(Qt::white) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(gezeichnet, 50);
 }

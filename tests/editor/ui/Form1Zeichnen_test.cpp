@@ -161,6 +161,51 @@ TEST_F(Form1ZeichnenTest, ModulesWithTheirNumbersAndTheWireBetweenThem)
     EXPECT_EQ(Zaehle({7 * 12, 7 * 11, 7, 7}, Weiss), 49); // nothing above the wire
 }
 
+// The grid writes a signal module's number, and the constant's value, on a white box of the
+// text's size: the picture must have nothing there but its white inside, or the letter and the
+// box's edges are cut where the text goes.
+TEST_F(Form1ZeichnenTest, TheTextsOfSignalModulesCoverNothingOfTheirPictures)
+{
+    struct TFall
+    {
+        const char* Bild;
+        std::vector<TText> Texte;
+    };
+    // The widest texts the grid writes often: three digits, a setpoint with its decimal.
+    const std::vector<TText> nummer{{{10, 16}, "256"}};
+    const std::vector<TFall> faelle = {
+        {"ModE.bmp", nummer},
+        {"ModA.bmp", nummer},
+        {"ModH.bmp", nummer},
+        {"ModV.bmp", nummer},
+        {"ModI.bmp", nummer},
+        {"IModI.bmp", nummer},
+        {"ModQ.bmp", nummer},
+        {"IModQ.bmp", nummer},
+        {"ModM.bmp", nummer},
+        {"IModM.bmp", nummer},
+        {"ModS.bmp", {{{10, 16}, "32"}}},
+        {"IModS.bmp", {{{10, 16}, "32"}}},
+        {"ModF.bmp", {{{10, 13}, "256"}, {{4, 24}, "55.0"}}},
+    };
+    const QFontMetrics masse(form->Image1->Schrift, &form->Image1->Canvas);
+    for (const TFall& fall : faelle) {
+        const QImage bild = Modulbild(fall.Bild);
+        ASSERT_FALSE(bild.isNull()) << fall.Bild;
+        for (const TText& text : fall.Texte) {
+            const QRect kasten = QRect(text.Pos, QSize(masse.horizontalAdvance(text.Text), masse.height()))
+                                     .intersected(bild.rect());
+            int bedeckt = 0;
+            for (int y = kasten.top(); y <= kasten.bottom(); ++y) {
+                for (int x = kasten.left(); x <= kasten.right(); ++x) {
+                    bedeckt += bild.pixelColor(x, y) == Weiss ? 0 : 1;
+                }
+            }
+            EXPECT_EQ(bedeckt, 0) << fall.Bild << ": pixels under \"" << text.Text.toStdString() << "\"";
+        }
+    }
+}
+
 TEST_F(Form1ZeichnenTest, TilesComeFromTheRoutingGridAlone)
 {
     struct TFall
