@@ -16,6 +16,7 @@ namespace {
 constexpr int Breite = 626;
 constexpr int Hoehe = 496;
 constexpr int MemoBreite = 561;
+constexpr int KnopfRand = 4;
 // Distance of the text and the frame from the page's edges, in printer pixels.
 constexpr int Rand = 200;
 
@@ -29,7 +30,9 @@ TForm2::TForm2(TDialoge& dialoge, QWidget* parent) : QDialog(parent), dialoge_(d
     Memo1->setGeometry(0, 0, MemoBreite, Hoehe);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     btDruck = new QPushButton("Drucken", this);
-    btDruck->setGeometry(MemoBreite + 8, 8, Breite - MemoBreite - 16, 25);
+    // The button takes the whole strip beside the memo but a small margin, so that its caption
+    // is not cut.
+    btDruck->setGeometry(MemoBreite + KnopfRand, 8, Breite - MemoBreite - 2 * KnopfRand, 25);
     connect(btDruck, &QPushButton::clicked, this, &TForm2::btDruckClick);
     DruckerWaehlen = [this](QPrinter& drucker) {
         QPrintDialog dialog(&drucker, this);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int Links = 16;
 constexpr int SpinBreite = 60;
+constexpr int AnzahlX = 176; // the spin fields of the counts
 constexpr int ErsteZahlZeile = 84;
 constexpr int ZeilenAbstand = 28;
 constexpr double MaxZahl = 256;
@@ -62,10 +63,11 @@ TForm2::TForm2(TDialoge& dialoge, TBoards& boards, std::string iniDatei, QWidget
 TSpinEdit* TForm2::ZahlZeile(int zeile, const char* anzahlText, const char* abText, TSpinEdit*& ab)
 {
     const int oben = ErsteZahlZeile + ZeilenAbstand * zeile;
+    // The longest caption, "Anzahl V Signal Eingänge", keeps a few pixels from its field.
     auto* anzahlLabel = new QLabel(anzahlText, this);
-    anzahlLabel->setGeometry(Links, oben + 2, 150, 20);
+    anzahlLabel->setGeometry(Links, oben + 2, AnzahlX - Links - 4, 20);
     auto* anzahl = new TSpinEdit(0, MaxZahl, this);
-    anzahl->setGeometry(170, oben, SpinBreite, 22);
+    anzahl->setGeometry(AnzahlX, oben, SpinBreite, 22);
     auto* abLabel = new QLabel(abText, this);
     abLabel->setGeometry(244, oben + 2, 30, 20);
     ab = new TSpinEdit(0, MaxZahl, this);

@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "Beschriftungen.h"
 #include "IniFile.h"
 #include "SkriptDialoge.h"
 #include "SpinEdit.h"
@@ -155,3 +156,9 @@ TEST_F(Form2Test, ASettingsFileThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+
+TEST_F(Form2Test, NoCaptionIsCutOrRunsIntoItsField)
+{
+    const QStringList fehler = qvr::test::BeschriftungsFehler(*form);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join("; ").toStdString();
+}
