@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace qvr;
 
 TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
@@ -53,4 +55,32 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
         }
     }
     EXPECT_GT(gezeichnet, 50);
+}
+
+// The demo installed as run-demo installs it: its own settings make its folder the editor's
+// project folder, so that "Laden" opens there and Demo.qvr is one click away.
+TEST(DemoAnlage, ItsSettingsOpenTheLoadDialogInTheDemoFolder)
+{
+    TTempOrdner ziel;
+    const std::string demo = ziel / "demo";
+    const std::string befehl =
+        "'" QVR_SOURCE_DIR "/tools/install-demo.sh' '" QVR_BIN_DIR "' '" + demo + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
+
+    TEditor editor(demo + "/");
+    TSkriptDialoge dialoge;
+    TForm1 form(editor, dialoge);
+    EXPECT_EQ(editor.ProjektDir, demo + "/");
+    dialoge.DateiAntworten.push_back(QString::fromStdString(demo + "/Demo.qvr"));
+    form.LadenNeuClick();
+    ASSERT_EQ(dialoge.DateiDialoge.size(), 1u);
+    EXPECT_EQ(dialoge.DateiDialoge[0].Ordner.toStdString(), demo + "/");
+    EXPECT_TRUE(dialoge.DateiDialoge[0].Dateiname.isEmpty());
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+
+    // "Regelkreis" 3, typed as a user types it.
+    form.edNum->setText("3");
+    EXPECT_EQ(editor.AktRKreis, 3);
+    EXPECT_EQ(editor.QVR.Zellen(3, 1, 2).Typ, 'E');
+    EXPECT_EQ(form.windowTitle(), "Quvera   Demo.qvr");
 }
