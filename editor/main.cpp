@@ -1,5 +1,6 @@
 // Quvera: the editor of control loops.
 #include "About.h"
+#include "Beenden.h"
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Editor.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera");
     qvr::LadeQtUebersetzung(app);
+    qvr::BeendeBeiSignalen(app);
 
     qvr::TEditor editor(qvr::ProgDir());
     qvr::TQtDialoge dialoge;

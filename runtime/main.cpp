@@ -1,4 +1,5 @@
 // Quvera_RT: runs the module table cyclically on the process image.
+#include "Beenden.h"
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Form1.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_RT");
     qvr::LadeQtUebersetzung(app);
+    qvr::BeendeBeiSignalen(app);
 
     qvr::TQtDialoge dialoge;
     const qvr::rt::TStartOrte orte{qvr::FindeOhneFall(qvr::ProgDir() + qvr::IniDatei),

@@ -1,4 +1,5 @@
 // Quvera_PANO: shows live values of the process image over a plant picture.
+#include "Beenden.h"
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Form1.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_PANO");
     qvr::LadeQtUebersetzung(app);
+    qvr::BeendeBeiSignalen(app);
 
     qvr::TQtDialoge dialoge;
     qvr::pano::TForm1 form1(dialoge, {qvr::ProgDir(), qvr::ProzessabbildNameAusUmgebung()});

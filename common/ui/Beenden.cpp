@@ -1,0 +1,46 @@
+#include "Beenden.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qvr {
+namespace {
+
+// A signal handler may only write to a descriptor; the main thread reads the other end. The
+// descriptor is the one thing a handler can reach, so it lives here.
+volatile std::sig_atomic_t meldeEnde = -1;
+
+void Melde(int /*signal*/)
+{
+    const char zeichen = 1;
+    [[maybe_unused]] const ssize_t geschrieben = ::write(meldeEnde, &zeichen, 1);
+}
+
+} // namespace
+
+void BeendeBeiSignalen(QCoreApplication& app)
+{
+    int paar[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, paar) != 0) {
+        return; // the signals then end the program as before, without its clean-up
+    }
+    meldeEnde = paar[1];
+    auto* melder = new QSocketNotifier(paar[0], QSocketNotifier::Read, &app);
+    QObject::connect(melder, &QSocketNotifier::activated, &app, [melder] {
+        melder->setEnabled(false);
+        QCoreApplication::quit(); // also ends a modal dialog's loop
+    });
+    struct sigaction aktion = {};
+    aktion.sa_handler = Melde;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        ::sigaction(signal, &aktion, nullptr);
+    }
+}
+
+} // namespace qvr

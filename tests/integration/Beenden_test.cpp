@@ -1,0 +1,74 @@
+// The real programs ended by the system, as a logout or a script ends them: each ends as if
+// its window had closed, and the last holder of the process image removes its name.
+#include "TempOrdner.h"
+
+#include "Programme.h"
+#include "Warten.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct TFall
+{
+    const char* Programm;
+    int Signal;
+};
+
+class BeendenTest : public ::testing::TestWithParam<TFall>
+{
+protected:
+    BeendenTest() : abbildName("/qvr_it_ende_" + std::to_string(::getpid()))
+    {
+        ::shm_unlink(abbildName.c_str());
+        std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + GetParam().Programm,
+                                   programm / GetParam().Programm);
+    }
+    ~BeendenTest() override
+    {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.kill();
+            prozess.waitForFinished(10000);
+        }
+        ::shm_unlink(abbildName.c_str());
+    }
+
+    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbildName); }
+
+    TTempOrdner programm;
+    std::string abbildName;
+    QProcess prozess;
+};
+
+TEST_P(BeendenTest, AProgramEndedByASignalEndsCleanlyAndRemovesTheProcessImage)
+{
+    programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
+    programm.Schreibe("Control.mtb", KleineTabelle());
+    programm.Schreibe("QVR_PANO.INI", "[Element1]\r\nObjekt=V\r\nEvent=*\r\nVariable=H\r\nNummer=7\r\n");
+    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbildName);
+    ASSERT_TRUE(Warte([&] { return BlockBenannt(); })) << "the program holds the process image";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), GetParam().Signal), 0);
+    ASSERT_TRUE(prozess.waitForFinished(20000));
+    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(prozess.exitCode(), 0);
+    EXPECT_FALSE(BlockBenannt()) << "the last holder removed the block's name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programme, BeendenTest,
+                         ::testing::Values(TFall{"Quvera_RT", SIGTERM}, TFall{"Quvera_PANO", SIGTERM},
+                                           TFall{"Quvera_RT", SIGINT}, TFall{"Quvera_PANO", SIGHUP}),
+                         [](const ::testing::TestParamInfo<TFall>& info) {
+                             return std::string(info.param.Programm) + "_" +
+                                    std::to_string(info.param.Signal);
+                         });
+
+} // namespace
