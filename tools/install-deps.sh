@@ -5,10 +5,11 @@ set -euo pipefail
 # Every package whose files the build or the tests use is named here, also where another one
 # pulls it in: the list is installed without recommended packages.
 pakete=(
-  cmake ninja-build g++ pkg-config clang-format-14
+  cmake ninja-build g++ pkg-config pkgconf clang-format-14
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # Qt Charts needs the OpenGL module; Qt Gui links OpenGL through libOpenGL and libGLX.
-  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libglx-dev libopengl-dev
+  # Qt Charts needs the OpenGL module; Qt Gui links OpenGL through libOpenGL and libGLX, and
+  # its CMake package looks for the Vulkan headers.
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev libgl-dev libglx-dev libopengl-dev libvulkan-dev
   # Qt's own German texts of its standard dialogs.
   qt6-translations-l10n
   libjpeg62-turbo-dev
