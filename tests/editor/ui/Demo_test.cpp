@@ -2,6 +2,7 @@
 #include "Form1.h"
 
 #include "Bildflaeche.h"
+#include "Gitterbild.h"
 #include "Programmordner.h"
 #include "QtDruck.h"
 #include "SkriptDialoge.h"
@@ -47,14 +48,8 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
         }
     }
     EXPECT_GT(drahtZellen, 10);
-    // The E module's picture in column 1, row 2 is drawn: its cell is no longer all white.
-    int gezeichnet = 0;
-    for (int x = 35 * 1; x < 35 * 2; ++x) {
-        for (int y = 35 * 2; y < 35 * 3; ++y) {
-            gezeichnet += form.Image1->Canvas.pixelColor(x, y) == QColor(Qt::white) ? 0 : 1;
-        }
-    }
-    EXPECT_GT(gezeichnet, 50);
+    // The E module's picture in column 1, row 2 is drawn.
+    EXPECT_GT(BemaltePixel(form.Image1->Canvas, 1, 2), 50);
 }
 
 // The demo installed as run-demo installs it: its own settings make its folder the editor's

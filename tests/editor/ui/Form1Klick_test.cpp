@@ -1,4 +1,5 @@
 #include "Bildflaeche.h"
+#include "Gitterbild.h"
 #include "Hauptfenster.h"
 #include "Module.h"
 #include "Zugriff.h"
@@ -37,7 +38,7 @@ TEST_F(Form1KlickTest, ALetterToolPlacesTheModuleWithItsDefaultsAndOpensItsDialo
     EXPECT_TRUE(Ed().Modified);
     // Routed with the module as an obstacle, and drawn.
     EXPECT_EQ(Ed().RoutingGrid[70][30].Zustand, TZustand::Modul);
-    EXPECT_NE(form->Image1->Canvas.pixelColor(35 * 14 + 17, 35 * 6 + 17), QColor(Qt::white));
+    EXPECT_GT(BemaltePixel(form->Image1->Canvas, 14, 6), 50);
 }
 
 TEST_F(Form1KlickTest, AModuleThatDoesNotFitOnlyMarksTheProjectChanged)
