@@ -1,6 +1,7 @@
 // The real programs ended by the system, as a logout or a script ends them: each ends as if
 // its window had closed, and the last holder of the process image removes its name.
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 
 #include "Programme.h"
 #include "Warten.h"
@@ -9,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <string>
@@ -26,9 +26,8 @@ struct TFall
 class BeendenTest : public ::testing::TestWithParam<TFall>
 {
 protected:
-    BeendenTest() : abbildName("/qvr_it_ende_" + std::to_string(::getpid()))
+    BeendenTest()
     {
-        ::shm_unlink(abbildName.c_str());
         std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + GetParam().Programm,
                                    programm / GetParam().Programm);
     }
@@ -38,13 +37,12 @@ protected:
             prozess.kill();
             prozess.waitForFinished(10000);
         }
-        ::shm_unlink(abbildName.c_str());
     }
 
-    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbildName); }
+    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbild.Name); }
 
     TTempOrdner programm;
-    std::string abbildName;
+    qvr::test::TTestAbbild abbild{"ende"};
     QProcess prozess;
 };
 
@@ -53,7 +51,7 @@ TEST_P(BeendenTest, AProgramEndedByASignalEndsCleanlyAndRemovesTheProcessImage)
     programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
     programm.Schreibe("Control.mtb", KleineTabelle());
     programm.Schreibe("QVR_PANO.INI", "[Element1]\r\nObjekt=V\r\nEvent=*\r\nVariable=H\r\nNummer=7\r\n");
-    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbildName);
+    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbild.Name);
     ASSERT_TRUE(Warte([&] { return BlockBenannt(); })) << "the program holds the process image";
 
     ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), GetParam().Signal), 0);
