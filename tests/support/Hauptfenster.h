@@ -5,6 +5,7 @@
 #include "Editor.h"
 #include "Form1.h"
 #include "Form10.h"
+#include "Kreisbild.h"
 #include "Programmordner.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -49,10 +50,10 @@ protected:
     {
         editor->AktSpalte = c;
         editor->AktZeile = r;
-        editor->ZellX = 35 * c;
-        editor->ZellY = 35 * r;
-        editor->MausX = 35 * c + dx;
-        editor->MausY = 35 * r + dy;
+        editor->ZellX = ZellPixel * c;
+        editor->ZellY = ZellPixel * r;
+        editor->MausX = ZellPixel * c + dx;
+        editor->MausY = ZellPixel * r + dy;
     }
     // A click with the tool on the cell under the mouse.
     void Klick(char werkzeug)

@@ -3,6 +3,7 @@
 #include "Editor.h"
 #include "Eingabefelder.h"
 #include "Form1.h"
+#include "Kreisbild.h"
 #include "ModulInfo.h"
 #include "Module.h"
 #include "Programmordner.h"
@@ -36,8 +37,8 @@ protected:
     {
         editor->AktSpalte = c;
         editor->AktZeile = r;
-        editor->ZellX = 35 * c;
-        editor->ZellY = 35 * r;
+        editor->ZellX = ZellPixel * c;
+        editor->ZellY = ZellPixel * r;
         editor->Werkzeug = buchstabe;
         form->Image1DblClick();
     }
