@@ -2,6 +2,7 @@
 
 #include "Datei.h"
 #include "ModulDruckzeilen.h"
+#include "ModulHinweiszeilen.h"
 #include "Module.h"
 #include "Zustaende.h"
 #include "typen.h"
@@ -170,6 +171,7 @@ struct TZeile
     std::span<const TDruckTeil> DruckKopf = {};
     std::span<const TDruckTeil> DruckParameter = {};
     std::span<const TDruckTeil> DruckPins = {};
+    std::span<const THinweisZeile> Hinweis = {};
     TBeschriftung Beschriftung = TBeschriftung::Keine;
 };
 
@@ -215,10 +217,12 @@ template <class T, class Z = void> constexpr TModulInfo Info(const TZeile& zeile
             .Vorgaben = zeile.Vorgaben,
             .DruckKopf = zeile.DruckKopf,
             .DruckParameter = zeile.DruckParameter,
-            .DruckPins = zeile.DruckPins};
+            .DruckPins = zeile.DruckPins,
+            .Hinweis = zeile.Hinweis};
 }
 
 using namespace druckzeilen;
+using namespace hinweiszeilen;
 
 constexpr std::array<TModulInfo, 26> Tabelle = {
     Info<TAModul>({.Klasse = Klasse2,
@@ -230,6 +234,7 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .DruckKopf = KopfA,
                    .DruckParameter = ParamA,
                    .DruckPins = PinzeilenA,
+                   .Hinweis = HinweisA,
                    .Beschriftung = TBeschriftung::Betrag}),
     Info<TBModul>({.Klasse = Klasse4,
                    .Pins = PinsB,
@@ -238,7 +243,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Vorgaben = VorgabenB,
                    .DruckKopf = KopfB,
                    .DruckParameter = ParamB,
-                   .DruckPins = PinzeilenB}),
+                   .DruckPins = PinzeilenB,
+                   .Hinweis = HinweisB}),
     Info<TCModul>({.Klasse = Klasse5,
                    .Pins = PinsC,
                    .Titel = "Cascade",
@@ -246,7 +252,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Vorgaben = VorgabenC,
                    .DruckKopf = KopfC,
                    .DruckParameter = ParamC,
-                   .DruckPins = PinzeilenC}),
+                   .DruckPins = PinzeilenC,
+                   .Hinweis = HinweisC}),
     Info<TDModul, TDZustand>({.Klasse = Klasse3,
                               .Pins = PinsD,
                               .Titel = "Mittelwert",
@@ -254,7 +261,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenD,
                               .DruckKopf = KopfD,
                               .DruckParameter = ParamD,
-                              .DruckPins = PinzeilenD}),
+                              .DruckPins = PinzeilenD,
+                              .Hinweis = HinweisD}),
     Info<TEModul>({.Klasse = Klasse1,
                    .Pins = PinsE,
                    .Titel = "analoger Eingang",
@@ -264,6 +272,7 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .DruckKopf = KopfE,
                    .DruckParameter = ParamE,
                    .DruckPins = PinzeilenE,
+                   .Hinweis = HinweisE,
                    .Beschriftung = TBeschriftung::Nummer}),
     Info<TFModul>({.Klasse = Klasse1,
                    .Pins = PinsF,
@@ -274,6 +283,7 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .DruckKopf = KopfF,
                    .DruckParameter = ParamF,
                    .DruckPins = PinzeilenF,
+                   .Hinweis = HinweisF,
                    .Beschriftung = TBeschriftung::Konstante}),
     Info<TGModul>({.Klasse = Klasse3,
                    .Pins = PinsG,
@@ -282,7 +292,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Vorgaben = VorgabenG,
                    .DruckKopf = KopfG,
                    .DruckParameter = ParamG,
-                   .DruckPins = PinzeilenG}),
+                   .DruckPins = PinzeilenG,
+                   .Hinweis = HinweisG}),
     Info<THModul>({.Klasse = Klasse2,
                    .Pins = PinsH,
                    .Titel = "Hilfssignal",
@@ -309,7 +320,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenJ,
                               .DruckKopf = KopfJ,
                               .DruckParameter = ParamJ,
-                              .DruckPins = PinzeilenJ}),
+                              .DruckPins = PinzeilenJ,
+                              .Hinweis = HinweisJ}),
     Info<TKModul>({.Klasse = Klasse3,
                    .Pins = PinsK,
                    .Titel = "Kennlinie",
@@ -317,7 +329,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Vorgaben = VorgabenK,
                    .DruckKopf = KopfK,
                    .DruckParameter = ParamK,
-                   .DruckPins = PinzeilenK}),
+                   .DruckPins = PinzeilenK,
+                   .Hinweis = HinweisK}),
     Info<TLModul>({.Klasse = Klasse4,
                    .Pins = PinsL,
                    .Titel = "Vergleich",
@@ -325,7 +338,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Vorgaben = VorgabenL,
                    .DruckKopf = KopfL,
                    .DruckParameter = ParamL,
-                   .DruckPins = PinzeilenL}),
+                   .DruckPins = PinzeilenL,
+                   .Hinweis = HinweisL}),
     Info<TMModul>({.Klasse = Klasse2,
                    .Pins = PinsM,
                    .Titel = "digitaler Merker",
@@ -342,7 +356,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenN,
                               .DruckKopf = KopfN,
                               .DruckParameter = ParamN,
-                              .DruckPins = PinzeilenN}),
+                              .DruckPins = PinzeilenN,
+                              .Hinweis = HinweisN}),
     Info<TOModul>({.Klasse = Klasse5,
                    .Pins = PinsOU,
                    .Titel = "logisches Oder",
@@ -358,7 +373,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenP,
                               .DruckKopf = KopfP,
                               .DruckParameter = ParamP,
-                              .DruckPins = PinzeilenP}),
+                              .DruckPins = PinzeilenP,
+                              .Hinweis = HinweisP}),
     Info<TQModul>({.Klasse = Klasse2,
                    .Pins = PinsQ,
                    .Titel = "digitaler Ausgang",
@@ -375,7 +391,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenR,
                               .DruckKopf = KopfR,
                               .DruckParameter = ParamR,
-                              .DruckPins = PinzeilenR}),
+                              .DruckPins = PinzeilenR,
+                              .Hinweis = HinweisR}),
     // A time switch has no cross references; its name stands in for a channel without a text.
     Info<TSModul>({.Klasse = Klasse1,
                    .Pins = PinsS,
@@ -393,7 +410,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenT,
                               .DruckKopf = KopfT,
                               .DruckParameter = ParamT,
-                              .DruckPins = PinzeilenT}),
+                              .DruckPins = PinzeilenT,
+                              .Hinweis = HinweisT}),
     Info<TUModul>({.Klasse = Klasse5,
                    .Pins = PinsOU,
                    .Titel = "logisches Und",
@@ -432,7 +450,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                    .Titel = "Auswahl",
                    .Name = "Umschalter",
                    .DruckKopf = KopfY,
-                   .DruckPins = PinzeilenY}),
+                   .DruckPins = PinzeilenY,
+                   .Hinweis = HinweisY}),
     Info<TZModul, TZZustand>({.Klasse = Klasse3,
                               .Pins = PinsZ,
                               .Titel = "Zweipunkt",
@@ -440,7 +459,8 @@ constexpr std::array<TModulInfo, 26> Tabelle = {
                               .Vorgaben = VorgabenZ,
                               .DruckKopf = KopfZ,
                               .DruckParameter = ParamZ,
-                              .DruckPins = PinzeilenZ}),
+                              .DruckPins = PinzeilenZ,
+                              .Hinweis = HinweisZ}),
 };
 
 constexpr bool TabelleNachBuchstaben()
@@ -514,6 +534,21 @@ constexpr bool DruckPasst()
     return true;
 }
 static_assert(DruckPasst(), "a printed field is read inside its record");
+
+// Every field of a hint line lies inside its record.
+constexpr bool HinweisPasst()
+{
+    for (const TModulInfo& info : Tabelle) {
+        for (const THinweisZeile& z : info.Hinweis) {
+            const int breite = z.Feld == TFeldArt::Double ? 8 : 4;
+            if (z.Offset < 0 || z.Offset + breite > info.Nutzlast) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(HinweisPasst(), "a hint line reads inside its record");
 
 } // namespace
 

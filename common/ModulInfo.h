@@ -101,6 +101,22 @@ struct TDruckTeil
     int Stellen = 0;
 };
 
+// The grid's hint shows a module's parameters one a line: a label and a field of the record.
+enum class THinweisArt : std::uint8_t
+{
+    Wert,   // a Double with five significant digits and two decimals, an integer in decimal
+    Betrag, // an Int32 without its sign
+    Grenze, // a limit of G or Z: a plain number, or the constant F n or the signal H n it names
+};
+
+struct THinweisZeile
+{
+    std::string_view Text; // UTF-8: the label in front of the value
+    int Offset;
+    TFeldArt Feld;
+    THinweisArt Art;
+};
+
 // What the grid writes into a module's head cell beside its picture.
 enum class TBeschriftung : std::uint8_t
 {
@@ -143,6 +159,8 @@ struct TModulInfo
     std::span<const TDruckTeil> DruckKopf;
     std::span<const TDruckTeil> DruckParameter;
     std::span<const TDruckTeil> DruckPins;
+    // The parameter lines of the grid's hint; none for a letter without parameters to show.
+    std::span<const THinweisZeile> Hinweis;
 
     bool Zustandsbehaftet() const { return Zustand > 0; }
     // Whether the record at `param` has its output inverted: its `Invers` is set. A letter
