@@ -1,31 +1,24 @@
 // The main window started in a program folder with the data files of the build, a plain dialog
-// registered for every module letter and the text label dialog, and the scripted dialog port.
+// registered for every module letter and the text label dialog, and the scripted dialog port;
+// the project starts unchanged.
 #pragma once
 
-#include "Editor.h"
-#include "Form1.h"
+#include "Editorfenster.h"
 #include "Form10.h"
 #include "Kreisbild.h"
-#include "Programmordner.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 
 #include <QDialog>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace qvr::test {
 
-class THauptfensterTest : public ::testing::Test
+class THauptfensterTest : public TEditorfensterTest
 {
 protected:
-    void SetUp() override
+    void Einrichten() override
     {
-        KopiereProgrammdaten(ordner.Pfad());
-        editor = std::make_unique<TEditor>(ordner.Pfad());
-        form = std::make_unique<TForm1>(*editor, dialoge);
         form10 = std::make_unique<TForm10>(*editor, form.get());
         form->Form10 = form10.get();
         for (char buchstabe = 'A'; buchstabe <= 'Z'; ++buchstabe) {
@@ -33,7 +26,6 @@ protected:
             dialog->setWindowTitle(QString("Modul ") + buchstabe);
             form->SetzeModulDialog(buchstabe, dialog);
         }
-        dialoge.Protokoll.clear();
         editor->Modified = false;
     }
 
@@ -67,10 +59,6 @@ protected:
         dialoge.FrageAntworten.insert(dialoge.FrageAntworten.end(), antworten);
     }
 
-    TTempOrdner ordner;
-    TSkriptDialoge dialoge;
-    std::unique_ptr<TEditor> editor;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm10> form10;
 };
 

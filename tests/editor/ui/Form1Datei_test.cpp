@@ -1,12 +1,10 @@
 #include "Form1.h"
 
 #include "Datei.h"
+#include "Editorfenster.h"
 #include "IniFile.h"
 #include "Module.h"
-#include "Programmordner.h"
 #include "QtDruck.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,22 +12,14 @@
 
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 using namespace qvr;
 
 namespace {
 
-class Form1DateiTest : public ::testing::Test
+class Form1DateiTest : public test::TEditorfensterTest
 {
 protected:
-    Form1DateiTest()
-    {
-        KopiereProgrammdaten(programm.Pfad());
-        editor = std::make_unique<TEditor>(programm.Pfad());
-        form = std::make_unique<TForm1>(*editor, dialoge);
-    }
-
     // One E module in loop 1 and a changed project.
     void Bearbeite()
     {
@@ -46,11 +36,7 @@ protected:
 
     QString Datei(const std::string& name) const { return QString::fromStdString(projekte / name); }
 
-    TTempOrdner programm;
     TTempOrdner projekte;
-    TSkriptDialoge dialoge;
-    std::unique_ptr<TEditor> editor;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
@@ -67,7 +53,7 @@ TEST_F(Form1DateiTest, SaveWritesTheFamilyOfFilesAndRemembersTheFolder)
     EXPECT_FALSE(editor->Modified);
     EXPECT_EQ(editor->DateiName, "Anlage.qvr");
     EXPECT_EQ(editor->ProjektDir, projekte.Pfad());
-    EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", ""), projekte.Pfad());
+    EXPECT_EQ(TIniFile(ordner / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", ""), projekte.Pfad());
     const TDateiDialog& dialog = dialoge.DateiDialoge.back();
     EXPECT_EQ(dialog.Filter, "Regelkreis|*.qvr");
     EXPECT_EQ(dialog.StandardEndung, "qvr");
@@ -173,7 +159,7 @@ TEST_F(Form1DateiTest, LibraryGoesOnlyIntoAnEmptyLoop)
     Bearbeite();
     dialoge.DateiAntworten.push_back(Datei("Kreis.rkl"));
     form->LibrarySpeichern->trigger();
-    EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Library", ""), projekte.Pfad());
+    EXPECT_EQ(TIniFile(ordner / "QVR.INI").ReadString("VERZEICHNISSE", "Library", ""), projekte.Pfad());
     EXPECT_EQ(dialoge.DateiDialoge.back().Filter, "Librarydatei|*.rkl");
 
     // Into loop 1, which holds a module: refused without a word, but counted as a change.

@@ -1,14 +1,12 @@
 #include "Form1.h"
 
 #include "Datei.h"
+#include "Editorfenster.h"
 #include "Form2.h"
 #include "IniFile.h"
 #include "ModulInfo.h"
-#include "Programmordner.h"
 #include "QtDruck.h"
-#include "SkriptDialoge.h"
 #include "Tabellengenerator.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 
 #include <QAction>
@@ -24,18 +22,13 @@ namespace {
 
 // The editor in a program folder with the data files of the build; loop 3 holds an analog
 // input wired to an analog output on channel 5.
-class Form1TabelleTest : public ::testing::Test
+class Form1TabelleTest : public test::TEditorfensterTest
 {
 protected:
-    void SetUp() override
+    void Einrichten() override
     {
-        KopiereProgrammdaten(ordner.Pfad());
-        editor = std::make_unique<TEditor>(ordner.Pfad());
-        form = std::make_unique<TForm1>(*editor, dialoge);
         form2 = std::make_unique<TForm2>(dialoge, form.get());
         form->Form2 = form2.get();
-        dialoge.Protokoll.clear();
-
         editor->ProjektDir = ordner / "projekte/";
         fs::create_directories(editor->ProjektDir);
         test::Setze(editor->QVR, 3, 1, 2, 'E');
@@ -57,10 +50,6 @@ protected:
         return TIniFile(ordner / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", "(keiner)");
     }
 
-    TTempOrdner ordner;
-    TSkriptDialoge dialoge;
-    std::unique_ptr<TEditor> editor;
-    std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> form2;
 };
 

@@ -1,10 +1,8 @@
 #include "Form1.h"
 
 #include "Bildflaeche.h"
+#include "Editorfenster.h"
 #include "Module.h"
-#include "Programmordner.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
 #include "Zugriff.h"
@@ -17,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 using namespace qvr;
@@ -38,17 +35,9 @@ struct TText
 };
 
 // The editor started in a program folder with the pictures of the build, loop 1 current.
-class Form1ZeichnenTest : public ::testing::Test
+class Form1ZeichnenTest : public test::TEditorfensterTest
 {
 protected:
-    void SetUp() override
-    {
-        KopiereProgrammdaten(ordner.Pfad());
-        editor = std::make_unique<TEditor>(ordner.Pfad());
-        form = std::make_unique<TForm1>(*editor, dialoge);
-        dialoge.Protokoll.clear();
-    }
-
     TCell& Setze(int c, int r, char typ) { return test::Setze(editor->QVR, Kreis, c, r, typ); }
     template <ModulRecord T> void Param(TCell& zelle, const T& modul) { SchreibeModul(zelle.Param, modul); }
 
@@ -109,11 +98,6 @@ protected:
                    Zaehle({x, y + 1, 1, hoehe - 2}, farbe) + Zaehle({rechts, y + 1, 1, hoehe - 2}, farbe) ==
                umfang;
     }
-
-    TTempOrdner ordner;
-    TSkriptDialoge dialoge;
-    std::unique_ptr<TEditor> editor;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Form1ZeichnenTest, ModulesWithTheirNumbersAndTheWireBetweenThem)

@@ -1,37 +1,26 @@
 #include "Moduldialoge.h"
 
 #include "Editor.h"
+#include "Editorfenster.h"
 #include "Eingabefelder.h"
 #include "Form1.h"
 #include "Kreisbild.h"
 #include "ModulInfo.h"
 #include "Module.h"
-#include "Programmordner.h"
 #include "Reglerdialoge.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace qvr;
 
 namespace {
 
 // The main window with the real dialogs of every letter.
-class ModuldialogeTest : public ::testing::Test
+class ModuldialogeTest : public test::TEditorfensterTest
 {
 protected:
-    void SetUp() override
-    {
-        KopiereProgrammdaten(ordner.Pfad());
-        editor = std::make_unique<TEditor>(ordner.Pfad());
-        form = std::make_unique<TForm1>(*editor, dialoge);
-        ErzeugeModuldialoge(*form, *editor, dialoge);
-        dialoge.Protokoll.clear();
-    }
+    void Einrichten() override { ErzeugeModuldialoge(*form, *editor, dialoge); }
 
     void Platziere(char buchstabe, int c, int r)
     {
@@ -42,11 +31,6 @@ protected:
         editor->Werkzeug = buchstabe;
         form->Image1DblClick();
     }
-
-    TTempOrdner ordner;
-    TSkriptDialoge dialoge;
-    std::unique_ptr<TEditor> editor;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ModuldialogeTest, EveryLetterOpensADialogOfItsOwn)
