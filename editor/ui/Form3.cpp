@@ -156,7 +156,8 @@ TForm3::TForm3(TEditor& ed, QWidget* parent) : QDialog(parent), kern_(ed.Signale
     sgEdit->setAccessibleName("Signale");
 
     RadioGroup1 = new QGroupBox("Signal Gruppe", this);
-    RadioGroup1->setGeometry(400, 34, 148, 201);
+    // Wide enough for its longest item, "analoges internes Signal", in the grid's font.
+    RadioGroup1->setGeometry(400, 34, 156, 201);
     auto* spalte = new QVBoxLayout(RadioGroup1);
     spalte->setSpacing(2);
     spalte->setContentsMargins(4, 4, 2, 4);

@@ -6,6 +6,7 @@
 #include "Form13.h"
 #include "Form14.h"
 #include "Form2.h"
+#include "Form3.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "Form9.h"
@@ -26,8 +27,7 @@ TEST(Beschriftungen, NoCaptionOfTheEditorsWindowsIsCut)
     KopiereProgrammdaten(programm.Pfad());
     TEditor editor(programm.Pfad());
     TSkriptDialoge dialoge;
-    // The windows as the program creates them. The signal editor is left out: its group box has
-    // a fixed width that its longest item, "analoges internes Signal", exceeds in this font.
+    // The windows as the program creates them.
     TForm1 form1(editor, dialoge);
     TAbout about(editor.ProgDir, &form1);
     ErzeugeModuldialoge(form1, editor, dialoge);
@@ -38,6 +38,7 @@ TEST(Beschriftungen, NoCaptionOfTheEditorsWindowsIsCut)
     TForm14 form14(&form1);
     TForm6 form6(editor, dialoge, &form1);
     TForm9 form9(editor, dialoge, &form1);
+    TForm3 form3(editor, &form1);
 
     int fenster = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -60,7 +60,8 @@ TEST_F(Form3Test, WindowGridAndGroups)
     EXPECT_EQ(form.sgEdit->columnWidth(2), 182);
     EXPECT_EQ(form.sgEdit->verticalHeader()->defaultSectionSize(), 18);
     EXPECT_EQ(form.RadioGroup1->title(), "Signal Gruppe");
-    EXPECT_EQ(form.RadioGroup1->geometry(), QRect(400, 34, 148, 201));
+    // 8 pixels wider than drawn for a narrower font, so that every item shows whole.
+    EXPECT_EQ(form.RadioGroup1->geometry(), QRect(400, 34, 156, 201));
     EXPECT_EQ(form.btOK->text(), "OK");
     EXPECT_EQ(form.btOK->geometry(), QRect(448, 552, 57, 25));
     const char* gruppen[] = {"analoger Ausgang",     "analoger Eingang",        "analoger Festwert",
