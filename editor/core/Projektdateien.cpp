@@ -238,9 +238,48 @@ void SchreibeSignaltexte(const TEditor& ed, const std::string& datei)
     SchreibeZeilen(datei, zeilen);
 }
 
+namespace {
+
+// Whether the file holds every section whole, as saving writes it: each section's count of lines,
+// then its end mark. Only such a file can hold a text of exactly "--" that is not an end mark.
+bool SektionenVollstaendig(const TEditor& ed, const std::vector<std::string>& zeilen)
+{
+    std::size_t ende = 0;
+    for (const char art : SignalSektionen) {
+        ende += static_cast<std::size_t>(ed.TextTabelle(art)->Anzahl());
+        if (ende >= zeilen.size() || zeilen[ende] != SektionsEnde) {
+            return false;
+        }
+        ++ende;
+    }
+    return true;
+}
+
+// Each section's lines by their place, the end marks skipped.
+void LiesSektionenNachPlatz(TEditor& ed, const std::vector<std::string>& zeilen)
+{
+    std::size_t platz = 0;
+    for (const char art : SignalSektionen) {
+        TTextTabelle& tabelle = *ed.TextTabelle(art);
+        for (int nummer = 1; nummer <= tabelle.Anzahl(); ++nummer) {
+            tabelle.Setze(nummer, zeilen[platz++]);
+        }
+        ++platz;
+    }
+}
+
+} // namespace
+
 void LiesSignaltexte(TEditor& ed, const std::string& datei)
 {
     const auto zeilen = LiesZeilen(datei);
+    // A text "--" cannot be told from an end mark line by line: it would end its section early
+    // and move every text after it into the next section. A file as saving writes it is read by
+    // place instead, which gives the same texts for any file without such a text.
+    if (SektionenVollstaendig(ed, zeilen)) {
+        LiesSektionenNachPlatz(ed, zeilen);
+        return;
+    }
     std::size_t sektion = 0;
     int nummer = 1;
     for (const auto& zeile : zeilen) {

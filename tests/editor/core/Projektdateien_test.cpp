@@ -144,6 +144,31 @@ TEST_F(ProjektdateienTest, ReadingSignalTexts)
     EXPECT_EQ(ed.ATexte[2], "bleibt");
 }
 
+TEST_F(ProjektdateienTest, ATextOfTwoHyphensStaysInItsPlaceAfterSaving)
+{
+    struct TText
+    {
+        char Art;
+        int Nummer;
+        const char* Text;
+    };
+    // At a section's start, in its middle and at its end, in front of a text that must not move.
+    const TText texte[] = {{'E', 1, "--"},  {'E', 5, "--"},   {'E', 6, "nach E5"},
+                           {'S', 32, "--"}, {'A', 1, "A1"},   {'V', 9216, "--"},
+                           {'H', 1, "H1"},  {'M', 255, "--"}, {'M', 256, "letzte"}};
+    for (const TText& t : texte) {
+        ed.TextTabelle(t.Art)->Setze(t.Nummer, t.Text);
+    }
+    SchreibeSignaltexte(ed, ordner / "t.desc");
+    geladen.LeereProjekt();
+    LiesSignaltexte(geladen, ordner / "t.desc");
+    for (const TText& t : texte) {
+        EXPECT_EQ((*geladen.TextTabelle(t.Art))[t.Nummer], t.Text) << t.Art << t.Nummer;
+    }
+    EXPECT_EQ(geladen.FTexte[1], "");
+    EXPECT_EQ(geladen.ETexte[2], "");
+}
+
 TEST_F(ProjektdateienTest, MissingSideFilesKeepWhatWasThere)
 {
     Setze(ed, 1, 0, 0, 'E', 1, "x");
