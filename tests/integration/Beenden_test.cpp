@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,11 @@ struct TFall
     const char* Programm;
     int Signal;
 };
+
+void PrintTo(const TFall& f, std::ostream* os)
+{
+    *os << f.Programm << " ended by signal " << f.Signal;
+}
 
 class BeendenTest : public ::testing::TestWithParam<TFall>
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,12 @@ struct BlockFall
     std::int32_t Hoechste;
     std::vector<std::vector<std::string>> NummernJeSeite;
 };
+
+void PrintTo(const BlockFall& f, std::ostream* os)
+{
+    const std::size_t seiten = f.NummernJeSeite.size();
+    *os << "highest number " << f.Hoechste << " on " << seiten << (seiten == 1 ? " page" : " pages");
+}
 
 class SignallistenBloecke : public DokumentationTest, public ::testing::WithParamInterface<BlockFall>
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 using namespace qvr;
@@ -36,6 +37,11 @@ struct TFall
     std::function<void(const TElementListe&)> Pruefe;
     std::string Punkte = ""; // "Punkte.ini" beside the settings file
 };
+
+void PrintTo(const TFall& f, std::ostream* os)
+{
+    *os << f.Name;
+}
 
 const TVar& V(const TElementListe& l, int i)
 {
