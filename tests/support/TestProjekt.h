@@ -24,6 +24,19 @@ inline TCell& Setze(TQVR& qvr, int kreis, int c, int r, char typ)
     return qvr.Zellen(kreis, c, r);
 }
 
+// A module's head cell alone, one cell high whatever its letter, with `nummer` as the first Int32
+// of its record: the signal number (channel, constant number) that cross references, signal lists
+// and constants read there.
+inline TCell& SetzeKopf(TQVR& qvr, int kreis, int c, int r, char typ, std::int32_t nummer)
+{
+    TCell& zelle = qvr.Zellen(kreis, c, r);
+    zelle.Typ = typ;
+    zelle.Hoehe = 1;
+    zelle.Teil = 1;
+    SchreibeLE(zelle.Param, nummer);
+    return zelle;
+}
+
 // Connects the output of cell (qc, qr) to the input of cell (zc, zr) through net w of the loop,
 // analog or digital, into the net's first free sink.
 inline void Verbinde(TQVR& qvr, int kreis, bool analog, int w, int qc, int qr, int zc, int zr)

@@ -1,9 +1,9 @@
 #include "Dokumentation.h"
 
-#include "Datei.h"
 #include "Druckprotokoll.h"
 #include "Editor.h"
 #include "TempOrdner.h"
+#include "TestProjekt.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,9 @@ protected:
         rahmen.PrinterInit(Breite, Hoehe);
     }
 
-    // A one-cell module with the number as the first Int32 of its record.
     void Setze(int kreis, int spalte, int zeile, char typ, std::int32_t nummer)
     {
-        TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-        zelle.Typ = typ;
-        zelle.Hoehe = 1;
-        zelle.Teil = 1;
-        SchreibeLE(zelle.Param, nummer);
+        test::SetzeKopf(ed.QVR, kreis, spalte, zeile, typ, nummer);
     }
 
     // The lines of a page as read: the texts at one y joined in printing order.

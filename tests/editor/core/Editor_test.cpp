@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "Module.h"
 #include "TempOrdner.h"
+#include "TestProjekt.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,7 @@ protected:
     // Places an F module with number n and value w as the head cell of a one-cell module.
     void SetzeF(int kreis, int spalte, int zeile, std::int32_t n, double w)
     {
-        TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-        zelle.Typ = 'F';
-        zelle.Hoehe = 1;
-        zelle.Teil = 1;
-        ModulSicht<TFModul>(zelle.Param).Nummer = n;
+        TCell& zelle = test::SetzeKopf(ed.QVR, kreis, spalte, zeile, 'F', n);
         ModulSicht<TFModul>(zelle.Param).Wert = w;
     }
     static std::int32_t Nummer(const TCell& zelle) { return ModulSicht<TFModul>(zelle.Param).Nummer; }

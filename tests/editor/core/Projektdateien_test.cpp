@@ -5,6 +5,7 @@
 #include "Fehler.h"
 #include "Module.h"
 #include "TempOrdner.h"
+#include "TestProjekt.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ protected:
     TCell& Setze(TEditor& e, int kreis, int spalte, int zeile, char typ, std::int32_t nummer,
                  const std::string& text)
     {
-        TCell& zelle = e.QVR.Zellen(kreis, spalte, zeile);
-        zelle.Typ = typ;
-        zelle.Hoehe = 1;
-        zelle.Teil = 1;
-        std::memcpy(zelle.Param, &nummer, sizeof(nummer));
+        TCell& zelle = test::SetzeKopf(e.QVR, kreis, spalte, zeile, typ, nummer);
         zelle.Beschreibung.Setze(text);
         return zelle;
     }

@@ -1,10 +1,10 @@
 #include "Querverweis.h"
 
-#include "Datei.h"
 #include "Editor.h"
 #include "Hinweise.h"
 #include "ModulInfo.h"
 #include "TempOrdner.h"
+#include "TestProjekt.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,9 @@ class QuerverweisTest : public ::testing::Test
 protected:
     QuerverweisTest() { ed.LeereProjekt(); }
 
-    // A one-cell module with the number as the first Int32 of its record.
     void Setze(int kreis, int spalte, int zeile, char typ, std::int32_t nummer)
     {
-        TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-        zelle.Typ = typ;
-        zelle.Hoehe = 1;
-        zelle.Teil = 1;
-        SchreibeLE(zelle.Param, nummer);
+        test::SetzeKopf(ed.QVR, kreis, spalte, zeile, typ, nummer);
     }
 
     TTempOrdner ordner;

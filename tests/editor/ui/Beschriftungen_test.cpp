@@ -1,6 +1,7 @@
 // The editor's windows at 100 %: no caption is cut or runs into the control beside it.
 #include "About.h"
 #include "Beschriftungen.h"
+#include "Editorfenster.h"
 #include "Form1.h"
 #include "Form10.h"
 #include "Form13.h"
@@ -11,9 +12,6 @@
 #include "Form6.h"
 #include "Form9.h"
 #include "Moduldialoge.h"
-#include "Programmordner.h"
-#include "SkriptDialoge.h"
-#include "TempOrdner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,24 +19,27 @@
 
 using namespace qvr;
 
-TEST(Beschriftungen, NoCaptionOfTheEditorsWindowsIsCut)
+namespace {
+class Beschriftungen : public test::TEditorfensterTest
 {
-    TTempOrdner programm;
-    KopiereProgrammdaten(programm.Pfad());
-    TEditor editor(programm.Pfad());
-    TSkriptDialoge dialoge;
+};
+} // namespace
+
+TEST_F(Beschriftungen, NoCaptionOfTheEditorsWindowsIsCut)
+{
     // The windows as the program creates them.
-    TForm1 form1(editor, dialoge);
-    TAbout about(editor.ProgDir, &form1);
-    ErzeugeModuldialoge(form1, editor, dialoge);
+    TEditor& ed = *editor;
+    TForm1& form1 = *form;
+    TAbout about(ed.ProgDir, &form1);
+    ErzeugeModuldialoge(form1, ed, dialoge);
     TForm2 form2(dialoge, &form1);
-    TForm10 form10(editor, &form1);
-    TForm5 form5(editor, dialoge, 1024, &form1);
+    TForm10 form10(ed, &form1);
+    TForm5 form5(ed, dialoge, 1024, &form1);
     TForm13 form13(dialoge, &form1);
     TForm14 form14(&form1);
-    TForm6 form6(editor, dialoge, &form1);
-    TForm9 form9(editor, dialoge, &form1);
-    TForm3 form3(editor, &form1);
+    TForm6 form6(ed, dialoge, &form1);
+    TForm9 form9(ed, dialoge, &form1);
+    TForm3 form3(ed, &form1);
 
     int fenster = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
