@@ -15,8 +15,10 @@ pakete=(
   libjpeg62-turbo-dev
   # run-demo without a display: a virtual one, window lookup and screenshots.
   xvfb xauth xdotool imagemagick fonts-dejavu-core
-  # The fuzz harnesses: clang with libFuzzer and the sanitizer runtimes.
-  clang-14 libclang-rt-14-dev
+  # The fuzz harnesses: clang with libFuzzer and the sanitizer runtimes; the runtimes name the
+  # functions of a report (and so match the ThreadSanitizer suppressions) through
+  # llvm-symbolizer-14.
+  clang-14 libclang-rt-14-dev llvm-14
   # Tests read printed PDF files back with pdftotext.
   poppler-utils
   # The I/O-box integration test and benchmark build their networks with ip.
