@@ -3,6 +3,7 @@
 
 #include "Editor.h"
 #include "FuzzHilfe.h"
+#include "Projektdaten.h"
 #include "Tabellengenerator.h"
 #include "WireNetze.h"
 
@@ -16,10 +17,15 @@ inline TEditor& Editor()
     return ed;
 }
 
-// The empty project of "Neu", before each loading.
+// The empty project of "Neu", before each loading. What a loading keeps from the project
+// before (the time program when there is no ".uhr", the project data when there is no ".qvp")
+// starts as in a new editor, so that each input is read as if it came first.
 inline TEditor& LeererEditor()
 {
     TEditor& ed = Editor();
+    static const TSchaltprogramm anfang = ed.Schaltprogramm;
+    ed.Schaltprogramm = anfang;
+    LeereProjektdaten(ed.Projektdaten);
     ed.InitRKreise([](const EQvrFehler&) {});
     ed.Texte.clear();
     return ed;

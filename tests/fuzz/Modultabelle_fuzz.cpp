@@ -59,7 +59,8 @@ struct TLaufzeit
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    static TLaufzeit lauf;
+    // A runtime of its own for each input, so that a crash found reproduces from its input alone.
+    TLaufzeit lauf;
     TSteuerung& s = lauf.steuerung;
     fuzz::SchreibeEingabe("Control.mtb", fuzz::Text(daten, groesse));
     s.NewLoadClick();

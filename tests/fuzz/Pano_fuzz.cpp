@@ -5,24 +5,22 @@
 // Input: the settings file, a NUL byte, then the point file "Punkte.ini" (which an element's
 // "GDatei" may name).
 #include "Fehler.h"
+#include "FuzzAbbild.h"
 #include "FuzzHilfe.h"
 #include "IniFile.h"
-#include "Prozessabbild.h"
 #include "Visualisierung.h"
-
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     using namespace qvr;
     using namespace qvr::pano;
-    static const auto abbild = std::make_unique<TProzessabbild>();
+    TProzessabbild& abbild = fuzz::LeeresAbbild();
     const auto [einstellungen, punkte] = fuzz::Teile(fuzz::Text(daten, groesse));
     fuzz::SchreibeEingabe("Punkte.ini", punkte);
     const TIniFile ini(fuzz::SchreibeEingabe(EinstellungsDatei, einstellungen));
 
     (void)LiesBildName(ini);
-    TVisualisierung visualisierung(*abbild, LiesElemente(ini, fuzz::Ordner().Pfad(), ','), ',');
+    TVisualisierung visualisierung(abbild, LiesElemente(ini, fuzz::Ordner().Pfad(), ','), ',');
     TBildAufbau bild;
     visualisierung.Aufbau(bild);
     for (int i = 1; i <= visualisierung.Elemente().Anzahl; ++i) {

@@ -1,18 +1,16 @@
 // The time program ".uhr" as loading reads it, then what is done with it: the time switch
 // dialog lists every channel's points, and the runtime evaluates the channels at several
 // moments of the week from the copy at the head of the table.
-#include "Prozessabbild.h"
+#include "FuzzAbbild.h"
 #include "Seitendateien_fuzz.h"
 #include "UnitS.h"
 #include "Zeitkanaele.h"
 
 #include <cstring>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     using namespace qvr;
-    static const auto abbild = std::make_unique<TProzessabbild>();
     const TEditor& ed = fuzz::LiesSeitendatei(".uhr", fuzz::Text(daten, groesse));
 
     for (int kanal = 1; kanal <= AnzahlKanaele; ++kanal) {
@@ -24,11 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         (void)ErsterFreierPunkt(ed.Schaltprogramm, kanal);
     }
 
-    std::memcpy(&abbild->Schaltprogramm, &ed.Schaltprogramm, sizeof(TSchaltprogramm));
+    TProzessabbild& abbild = fuzz::LeeresAbbild();
+    std::memcpy(&abbild.Schaltprogramm, &ed.Schaltprogramm, sizeof(TSchaltprogramm));
     rt::TZeitkanaele kanaele;
     for (const rt::TUhrZeit jetzt :
          {rt::TUhrZeit{1, 0, 0, 0, 0}, rt::TUhrZeit{3, 12, 30, 0, 0}, rt::TUhrZeit{7, 23, 59, 59, 999}}) {
-        kanaele.Process_SKanal(*abbild, jetzt);
+        kanaele.Process_SKanal(abbild, jetzt);
     }
     return 0;
 }
