@@ -44,16 +44,11 @@ std::int32_t rech(std::int32_t v, std::int32_t dpi, double faktor)
 std::int32_t HoechsteNummer(const TEditor& ed, char art)
 {
     std::int32_t hoechste = 0;
-    for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
-            for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-                const TCell& zelle = ed.QVR.Zellen(kreis, spalte, zeile);
-                if (zelle.Typ == art) {
-                    hoechste = std::max(hoechste, LeseLE<std::int32_t>(zelle.Param));
-                }
-            }
+    ed.QVR.JedeZelle([&](const TCell& zelle, const TZellOrt&) {
+        if (zelle.Typ == art) {
+            hoechste = std::max(hoechste, LeseLE<std::int32_t>(zelle.Param));
         }
-    }
+    });
     return hoechste;
 }
 
