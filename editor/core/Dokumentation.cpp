@@ -5,6 +5,7 @@
 #include "Gitter.h"
 #include "Projektdaten.h"
 #include "Querverweis.h"
+#include "Signaleditor.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -107,8 +108,12 @@ void TDokumentation::PrintQuerverweis()
 
 void TDokumentation::PrintSignale()
 {
-    for (std::size_t g = 0; g < SignallistenArten.size(); ++g) {
-        const std::int32_t hoechste = HoechsteNummer(ed_, SignallistenArten[g]);
+    for (std::size_t g = 0; g < SignalGruppen.size(); ++g) {
+        // The variables have no list of their own; the cross references name those in use.
+        if (SignalGruppen[g].Art == 'V') {
+            continue;
+        }
+        const std::int32_t hoechste = HoechsteNummer(ed_, SignalGruppen[g].Art);
         if (hoechste <= 0) {
             continue;
         }

@@ -16,9 +16,6 @@ class TGitter;
 
 // The kinds of the cross-reference section, in their order.
 inline constexpr std::string_view DruckQuerverweisArten = "EAIQVHMS";
-// The groups of the signal lists, in their order and by their index in the signal editor; the
-// variables V are not among them.
-inline constexpr std::string_view SignallistenArten = "AEFHIMQ";
 // Rows of a table printed on one page.
 inline constexpr std::int32_t GridBlockZeilen = 50;
 // The separator behind the cross references of one kind.
@@ -27,7 +24,7 @@ inline constexpr std::string_view QuerverweisTrenner = "------------------------
 class TDokumentation
 {
 public:
-    // Selects signal group g (index of SignallistenArten) in the signal editor for printing.
+    // Selects signal group g (index of SignalGruppen) in the signal editor for printing.
     using TGruppenwahl = std::function<void(std::int32_t g)>;
 
     // Without `waehle`, the groups are selected in the editor's signal table directly.
@@ -39,7 +36,8 @@ public:
     // and "loop:column:row  " per module, in the order of the cells; behind a kind with any
     // line an empty line and the separator.
     void PrintQuerverweis();
-    // One table per group whose highest used number is above 0, rows up to that number.
+    // One table per group of the signal editor but the variables V whose highest used number
+    // is above 0, rows up to that number.
     void PrintSignale();
     // Rows 0..Zeilen of the grid in blocks of 50 at a fixed place of the page, offsets in
     // points scaled by `Faktor`; every block but the first of the section begins a new page
