@@ -10,9 +10,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace qvr {
 namespace {
+
+// The kinds of the cross-reference section, in their order.
+constexpr std::string_view DruckQuerverweisArten = "EAIQVHMS";
+// Rows of a table printed on one page.
+constexpr std::int32_t GridBlockZeilen = 50;
+// The separator behind the cross references of one kind.
+constexpr std::string_view QuerverweisTrenner = "-------------------------------";
 
 // Empty lines between the header of the project data page and its data.
 constexpr std::int32_t ProjektdatenAbstand = 10;

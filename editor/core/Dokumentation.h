@@ -7,19 +7,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 namespace qvr {
 
 class TEditor;
 class TGitter;
-
-// The kinds of the cross-reference section, in their order.
-inline constexpr std::string_view DruckQuerverweisArten = "EAIQVHMS";
-// Rows of a table printed on one page.
-inline constexpr std::int32_t GridBlockZeilen = 50;
-// The separator behind the cross references of one kind.
-inline constexpr std::string_view QuerverweisTrenner = "-------------------------------";
 
 class TDokumentation
 {
@@ -32,7 +24,7 @@ public:
 
     // Its own header with the title "Projektdaten", ten empty lines, then the seven lines.
     void PrintProjektDaten();
-    // Per kind of DruckQuerverweisArten and used number one line: the letter, the number, ": "
+    // Per kind E, A, I, Q, V, H, M, S and used number one line: the letter, the number, ": "
     // and "loop:column:row  " per module, in the order of the cells; behind a kind with any
     // line an empty line and the separator.
     void PrintQuerverweis();
