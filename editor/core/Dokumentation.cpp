@@ -146,8 +146,7 @@ void TDokumentation::GridDruck(const TGitter& Grid, std::uint16_t AbstandLinks, 
     const std::int32_t letzte = std::min(count, Grid.Zeilen() - 1);
     for (std::int32_t von = 0; von <= letzte; von += GridBlockZeilen) {
         if (blockGedruckt_) {
-            rahmen_.NeueSeite(false);
-            rahmen_.DruckeHeader(rahmen_.Rand);
+            rahmen_.NeueSeiteMitKopf();
         }
         DruckeBlock(Grid, von, std::min(von + GridBlockZeilen - 1, letzte), left, top, Faktor);
         blockGedruckt_ = true;

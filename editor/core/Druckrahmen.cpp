@@ -43,8 +43,7 @@ void TDruckrahmen::DruckeHeader(std::int32_t X)
 std::int32_t TDruckrahmen::DruckeText(std::int32_t X, std::string_view S, bool Advance)
 {
     if (PosY >= Seitenhoehe - 2 * Rand) {
-        flaeche_.NewPage();
-        DruckeHeader(Rand);
+        NeueSeiteMitKopf();
     }
     flaeche_.TextOut(X, PosY, S);
     if (Advance) {
@@ -59,6 +58,12 @@ void TDruckrahmen::NeueSeite(bool Last)
     if (!Last) {
         flaeche_.NewPage();
     }
+}
+
+void TDruckrahmen::NeueSeiteMitKopf()
+{
+    flaeche_.NewPage();
+    DruckeHeader(Rand);
 }
 
 } // namespace qvr

@@ -98,6 +98,8 @@ public:
     void DruckeZeile(std::string_view S) { DruckeText(Rand, S, true); }
     // Begins a new page unless `Last`.
     void NeueSeite(bool Last);
+    // Begins a new page and prints its header at the margin.
+    void NeueSeiteMitKopf();
 
     std::int32_t Seite = 1; // the number that the next header prints
     std::int32_t PosX = 0;  // x behind the segment printed last

@@ -138,7 +138,6 @@ bool TForm7::PrinterInit(QPainter& maler)
     maler_ = &maler;
     flaeche_ = std::make_unique<TQtDruckflaeche>(maler, Printer);
     rahmen_ = std::make_unique<TDruckrahmen>(*flaeche_, ed_.Projektdaten);
-    rahmen_->Seite = 1;
     rahmen_->PrinterInit(Printer.width(), Printer.height());
     return true;
 }
@@ -155,7 +154,7 @@ void TForm7::Drucke()
     bool erster = true;
     const auto abschnitt = [&](std::string_view titel) {
         if (!erster) {
-            NeueSeite(false);
+            rahmen_->NeueSeite(false);
         }
         erster = false;
         rahmen_->Titel = titel;
@@ -167,34 +166,19 @@ void TForm7::Drucke()
     if (cbRegelkreis->isChecked()) {
         abschnitt(TitelRegelkreise);
         BuildChecksum(ed_);
-        DruckeHeader(rahmen_->Rand);
+        rahmen_->DruckeHeader(rahmen_->Rand);
         PrintRKreis(cbAlle->isChecked());
     }
     if (cbQuer->isChecked()) {
         abschnitt(TitelQuerverweise);
-        DruckeHeader(rahmen_->Rand);
+        rahmen_->DruckeHeader(rahmen_->Rand);
         doku.PrintQuerverweis();
     }
     if (cbSignale->isChecked()) {
         abschnitt(TitelSignallisten);
-        DruckeHeader(rahmen_->Rand);
+        rahmen_->DruckeHeader(rahmen_->Rand);
         doku.PrintSignale();
     }
-}
-
-void TForm7::DruckeHeader(std::int32_t X)
-{
-    rahmen_->DruckeHeader(X);
-}
-
-std::int32_t TForm7::DruckeText(std::int32_t X, std::string_view S, bool Advance)
-{
-    return rahmen_->DruckeText(X, S, Advance);
-}
-
-void TForm7::NeueSeite(bool Last)
-{
-    rahmen_->NeueSeite(Last);
 }
 
 void TForm7::PrintRKreis(bool All)
@@ -227,8 +211,7 @@ void TForm7::DruckeKreis(int kreis, bool ersterDesBereichs)
     form1_.NeuAufbauen();
     TDruckrahmen& r = *rahmen_;
     if (!ersterDesBereichs) {
-        NeueSeite(false);
-        DruckeHeader(r.Rand);
+        r.NeueSeiteMitKopf();
     }
     const std::int32_t seite = r.Seitenbreite - 2 * r.Rand;
     maler_->drawImage(QRect(r.Rand, r.PosY, seite, seite), form1_.Image1->Canvas);
@@ -238,8 +221,7 @@ void TForm7::DruckeKreis(int kreis, bool ersterDesBereichs)
         r.DruckeZeile(NachCp1252(zeile));
     }
     // The module blocks begin on a page of their own.
-    NeueSeite(false);
-    DruckeHeader(r.Rand);
+    r.NeueSeiteMitKopf();
     DruckeModulbloecke(r, ed_, kreis, cbXYSig->isChecked());
 }
 

@@ -51,15 +51,11 @@ public:
     // The print run; the window closes at its end, whatever happened.
     void btDruckClick();
 
-    // The page frame and the loop pages; only inside a run.
-    void DruckeHeader(std::int32_t X);
-    std::int32_t DruckeText(std::int32_t X, std::string_view S, bool Advance);
-    void NeueSeite(bool Last);
-    // The loop pages of loops 1..200 with `All`, else of the current loop: each loop with a
-    // module becomes current for a moment, its drawing is printed with its number and
-    // description, then its module blocks on a new page, with the wire numbers of the pins
-    // when "X/Y-Signale" is checked. The loop current before is current
-    // again at the end, also when an error ends the run.
+    // Only inside a run: the loop pages of loops 1..200 with `All`, else of the current loop:
+    // each loop with a module becomes current for a moment, its drawing is printed with its
+    // number and description, then its module blocks on a new page, with the wire numbers of
+    // the pins when "X/Y-Signale" is checked. The loop current before is current again at the
+    // end, also when an error ends the run.
     void PrintRKreis(bool All);
 
 protected:
