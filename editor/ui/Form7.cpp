@@ -144,13 +144,12 @@ bool TForm7::PrinterInit(QPainter& maler)
 
 void TForm7::Drucke()
 {
-    TDokumentation doku(*rahmen_, ed_, [this](std::int32_t g) {
-        if (form3_ != nullptr) {
-            form3_->WaehleZumDruck(g);
-        } else {
-            ed_.Signaleditor.WaehleZumDruck(g);
-        }
-    });
+    // Without the signal editor's window, the documentation selects in the editor's table.
+    TDokumentation::TGruppenwahl waehle;
+    if (form3_ != nullptr) {
+        waehle = [f = form3_](std::int32_t g) { f->WaehleZumDruck(g); };
+    }
+    TDokumentation doku(*rahmen_, ed_, std::move(waehle));
     bool erster = true;
     const auto abschnitt = [&](std::string_view titel) {
         if (!erster) {
