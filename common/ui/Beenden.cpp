@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,8 +17,11 @@ volatile std::sig_atomic_t meldeEnde = -1;
 
 void Melde(int /*signal*/)
 {
+    // The handler may interrupt the main thread between a failing call and its look at errno.
+    const int gesichert = errno;
     const char zeichen = 1;
     [[maybe_unused]] const ssize_t geschrieben = ::write(meldeEnde, &zeichen, 1);
+    errno = gesichert;
 }
 
 } // namespace
@@ -37,7 +41,8 @@ void BeendeBeiSignalen(QCoreApplication& app)
     struct sigaction aktion = {};
     aktion.sa_handler = Melde;
     sigemptyset(&aktion.sa_mask);
-    aktion.sa_flags = SA_RESTART;
+    // The handler is taken once: should the clean-up hang, a second signal ends the program.
+    aktion.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         ::sigaction(signal, &aktion, nullptr);
     }
