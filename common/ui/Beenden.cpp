@@ -36,14 +36,16 @@ void BeendeBeiSignalen(QCoreApplication& app)
     auto* melder = new QSocketNotifier(paar[0], QSocketNotifier::Read, &app);
     QObject::connect(melder, &QSocketNotifier::activated, &app, [melder] {
         melder->setEnabled(false);
-        QCoreApplication::quit(); // also ends a modal dialog's loop
+        // exit, not quit: quit first asks every window to close, and the editor's main window
+        // would then ask about unsaved loops and wait for an answer nobody gives.
+        QCoreApplication::exit(0); // ends every running loop, a modal dialog's among them
     });
     struct sigaction aktion = {};
     aktion.sa_handler = Melde;
     sigemptyset(&aktion.sa_mask);
     // The handler is taken once: should the clean-up hang, a second signal ends the program.
     aktion.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : BeendeSignale) {
         ::sigaction(signal, &aktion, nullptr);
     }
 }

@@ -1,13 +1,19 @@
-// A program that the system ends (SIGTERM at logout or from a script, SIGINT, SIGHUP) ends as
-// if its main window had closed: the event loop returns and everything the program holds is
-// released in order, among it the process image, whose name the last holder removes.
+// A program that the system ends (SIGTERM at logout or from a script, SIGINT, SIGHUP) ends at
+// once and without questions, also with a modal dialog open or unsaved edits in the editor: every
+// running event loop returns, and the program releases what it holds in order, among it the
+// process image, whose name the last holder removes.
 #pragma once
+
+#include <csignal>
 
 class QCoreApplication;
 
 namespace qvr {
 
-// Turns the three signals into a quit of the application's event loops, delivered on the main
+// The signals by which the system ends a program.
+inline constexpr int BeendeSignale[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Turns each of the signals into an exit of every running event loop, delivered on the main
 // thread. Called once, before the event loop runs.
 void BeendeBeiSignalen(QCoreApplication& app);
 

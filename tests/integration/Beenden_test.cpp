@@ -1,5 +1,5 @@
-// The real programs ended by the system, as a logout or a script ends them: each ends as if
-// its window had closed, and the last holder of the process image removes its name.
+// The real programs ended by the system, as a logout or a script ends them: each ends cleanly,
+// and the last holder of the process image removes its name.
 #include "TempOrdner.h"
 #include "TestAbbild.h"
 
