@@ -26,17 +26,20 @@ struct TKasten
     int BuchstabeBis;
 };
 
-// The grid writes the number of a signal module into its picture, on a white box of the
-// text's size: the box of a signal module is white and wide enough for three digits there, and
-// its letter ends above the number. The constant F has its value below its number, running to
-// the cell's bottom edge: its box stays open there.
+// Where the grid writes a text into a module's picture, the box is white and wide enough for
+// three digits, and the letter ends above the text. The constant has its value below its number,
+// running to the cell's bottom edge: its box stays open there.
 TKasten Kasten(char typ)
 {
-    if (!IstSignalModul(typ)) {
+    const TModulInfo* info = ModulInfo(typ);
+    switch (info != nullptr ? info->Beschriftung : TBeschriftung::Keine) {
+    case TBeschriftung::Keine:
         return {6, 28, 2, true, Fuellung, 0};
-    }
-    if (typ == 'F') {
+    case TBeschriftung::Konstante:
         return {3, 31, 1, false, Hintergrund, FNummerPos.Y - 2};
+    case TBeschriftung::Nummer:
+    case TBeschriftung::Betrag:
+        break;
     }
     return {3, 31, 1, true, Hintergrund, TextPos.Y - 2};
 }
