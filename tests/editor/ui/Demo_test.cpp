@@ -49,7 +49,7 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
     }
     EXPECT_GT(drahtZellen, 10);
     // The E module's picture in column 1, row 2 is drawn.
-    EXPECT_GT(BemaltePixel(form.Image1->Canvas, 1, 2), 50);
+    EXPECT_GT(test::BemaltePixel(form.Image1->Canvas, 1, 2), 50);
 }
 
 // The demo installed as run-demo installs it: its own settings make its folder the editor's

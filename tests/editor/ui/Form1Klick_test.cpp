@@ -38,7 +38,7 @@ TEST_F(Form1KlickTest, ALetterToolPlacesTheModuleWithItsDefaultsAndOpensItsDialo
     EXPECT_TRUE(Ed().Modified);
     // Routed with the module as an obstacle, and drawn.
     EXPECT_EQ(Ed().RoutingGrid[70][30].Zustand, TZustand::Modul);
-    EXPECT_GT(BemaltePixel(form->Image1->Canvas, 14, 6), 50);
+    EXPECT_GT(test::BemaltePixel(form->Image1->Canvas, 14, 6), 50);
 }
 
 TEST_F(Form1KlickTest, AModuleThatDoesNotFitOnlyMarksTheProjectChanged)

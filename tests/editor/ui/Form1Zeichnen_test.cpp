@@ -2,6 +2,7 @@
 
 #include "Bildflaeche.h"
 #include "Editorfenster.h"
+#include "Gitterbild.h"
 #include "Module.h"
 #include "TestProjekt.h"
 #include "WireNetze.h"
@@ -79,13 +80,7 @@ protected:
 
     int Zaehle(const QRect& bereich, const QColor& farbe) const
     {
-        int n = 0;
-        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-            for (int x = bereich.left(); x <= bereich.right(); ++x) {
-                n += Bild().pixelColor(x, y) == farbe ? 1 : 0;
-            }
-        }
-        return n;
+        return test::Zaehle(Bild(), bereich, farbe);
     }
 
     // The outline of the rectangle of breite x hoehe pixels from (x, y) is `farbe` all round.
@@ -155,8 +150,9 @@ TEST_F(Form1ZeichnenTest, TheTextsOfSignalModulesCoverNothingOfTheirPictures)
         const char* Bild;
         std::vector<TText> Texte;
     };
+    const auto bei = [](const TTextPos& pos) { return QPoint(pos.X, pos.Y); };
     // The widest texts the grid writes often: three digits, a setpoint with its decimal.
-    const std::vector<TText> nummer{{{10, 16}, "256"}};
+    const std::vector<TText> nummer{{bei(TextPos), "256"}};
     const std::vector<TFall> faelle = {
         {"ModE.bmp", nummer},
         {"ModA.bmp", nummer},
@@ -168,9 +164,9 @@ TEST_F(Form1ZeichnenTest, TheTextsOfSignalModulesCoverNothingOfTheirPictures)
         {"IModQ.bmp", nummer},
         {"ModM.bmp", nummer},
         {"IModM.bmp", nummer},
-        {"ModS.bmp", {{{10, 16}, "32"}}},
-        {"IModS.bmp", {{{10, 16}, "32"}}},
-        {"ModF.bmp", {{{10, 13}, "256"}, {{4, 24}, "55.0"}}},
+        {"ModS.bmp", {{bei(TextPos), "32"}}},
+        {"IModS.bmp", {{bei(TextPos), "32"}}},
+        {"ModF.bmp", {{bei(FNummerPos), "256"}, {bei(FWertPos), "55.0"}}},
     };
     const QFontMetrics masse(form->Image1->Schrift, &form->Image1->Canvas);
     for (const TFall& fall : faelle) {
@@ -179,13 +175,8 @@ TEST_F(Form1ZeichnenTest, TheTextsOfSignalModulesCoverNothingOfTheirPictures)
         for (const TText& text : fall.Texte) {
             const QRect kasten = QRect(text.Pos, QSize(masse.horizontalAdvance(text.Text), masse.height()))
                                      .intersected(bild.rect());
-            int bedeckt = 0;
-            for (int y = kasten.top(); y <= kasten.bottom(); ++y) {
-                for (int x = kasten.left(); x <= kasten.right(); ++x) {
-                    bedeckt += bild.pixelColor(x, y) == Weiss ? 0 : 1;
-                }
-            }
-            EXPECT_EQ(bedeckt, 0) << fall.Bild << ": pixels under \"" << text.Text.toStdString() << "\"";
+            EXPECT_EQ(test::Zaehle(bild, kasten, Weiss), kasten.width() * kasten.height())
+                << fall.Bild << ": pixels under \"" << text.Text.toStdString() << "\"";
         }
     }
 }

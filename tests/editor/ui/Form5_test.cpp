@@ -2,6 +2,7 @@
 
 #include "Editor.h"
 #include "Form1.h"
+#include "Gitterbild.h"
 #include "GraphDesigner.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
@@ -255,14 +256,7 @@ TEST_F(Form5Test, LinesOfTheCurveListAreDrawnInTheirCurvesColours)
     QApplication::processEvents();
     const QImage bild = form->lbWerte->viewport()->grab().toImage();
     const auto zaehle = [this, &bild](int zeile, QColor farbe) {
-        const QRect rechteck = form->lbWerte->visualItemRect(form->lbWerte->item(zeile));
-        int n = 0;
-        for (int y = rechteck.top(); y <= rechteck.bottom(); ++y) {
-            for (int x = rechteck.left(); x <= rechteck.right(); ++x) {
-                n += bild.pixelColor(x, y) == farbe ? 1 : 0;
-            }
-        }
-        return n;
+        return test::Zaehle(bild, form->lbWerte->visualItemRect(form->lbWerte->item(zeile)), farbe);
     };
     EXPECT_GT(zaehle(0, Qt::red), 10);
     EXPECT_EQ(zaehle(0, Qt::blue), 0);
