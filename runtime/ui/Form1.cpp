@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Bedienelemente.h"
 #include "Debugger.h"
 #include "Dialoge.h"
 #include "Fehler.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,11 +27,6 @@ namespace {
 
 constexpr int ErsteZeileOben = 96;
 constexpr int ZeilenAbstand = 24;
-
-int TagVon(const QObject* sender)
-{
-    return sender != nullptr ? sender->property("Tag").toInt() : 0;
-}
 
 // The letter of a row's combo box: its text's first character, or 0 when it is empty.
 char ErsterBuchstabe(const QComboBox* combo)
@@ -250,8 +245,7 @@ void TForm1::DebugShow()
     if (abbild == nullptr) {
         return;
     }
-    const QString punkt = QLocale::system().decimalPoint();
-    const char dezimal = punkt.size() == 1 && punkt.at(0).unicode() < 128 ? punkt.at(0).toLatin1() : '.';
+    const char dezimal = Dezimaltrenner();
     for (std::size_t i = 0; i < DebugZeilen; ++i) {
         const char buchstabe = ErsterBuchstabe(cbDebug[i]);
         if (buchstabe == '\0') {

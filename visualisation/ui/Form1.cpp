@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Bedienelemente.h"
 #include "Datei.h"
 #include "Dateien.h"
 #include "Dialoge.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -37,17 +37,6 @@ TFarben QtFarben(const TPalette& palette)
         farben[i] = QColor(palette[i].R, palette[i].G, palette[i].B);
     }
     return farben;
-}
-
-char Dezimaltrenner()
-{
-    const QString punkt = QLocale().decimalPoint();
-    return punkt.size() == 1 && punkt.at(0).unicode() < 128 ? punkt.at(0).toLatin1() : '.';
-}
-
-int TagVon(const QObject* sender)
-{
-    return sender != nullptr ? sender->property("Tag").toInt() : 0;
 }
 
 QString SignalName(const TVar& var)
