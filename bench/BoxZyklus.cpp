@@ -9,17 +9,16 @@
 #include "Module.h"
 #include "Modultabelle.h"
 #include "Steuerung.h"
+#include "TempOrdner.h"
+#include "TestAbbild.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,32 +97,21 @@ class TLaufendeSteuerung
 {
 public:
     TLaufendeSteuerung(int qAnzahl, int aAnzahl)
-        : ordner_(std::filesystem::temp_directory_path() / ("qvr_bench_box_" + std::to_string(::getpid()))),
-          abbildName_("/qvr_bench_box_" + std::to_string(::getpid())),
-          anbindung_([this](const std::exception& e) { anzeige_.Fehler(e.what()); })
+        : anbindung_([this](const std::exception& e) { anzeige_.Fehler(e.what()); })
     {
-        std::filesystem::create_directories(ordner_);
-        std::ofstream(ordner_ / "Control.mtb", std::ios::binary) << Tabelle();
-        const std::string ini = (ordner_ / "QVR.INI").string();
+        ordner_.Schreibe("Control.mtb", Tabelle());
+        const std::string ini = ordner_ / "QVR.INI";
         std::string text =
             "[SETTINGS]\r\nZeitraster=20\r\nUDPPort=7002\r\n[VERZEICHNISSE]\r\nSteuerprogramm=" +
-            (ordner_ / "Control.mtb").string() + "\r\n";
+            ordner_ / "Control.mtb" + "\r\n";
         for (int nr = 1; nr <= AnzahlBoards; ++nr) {
             text += "[" + BoardSection(nr) + "]\r\naktiv=1\r\nIP=" + BoxAdresse(nr) +
                     "\r\nQAnzahl=" + std::to_string(qAnzahl) +
                     "\r\nQAb=1\r\nAAnzahl=" + std::to_string(aAnzahl) + "\r\nAAb=1\r\n";
         }
-        std::ofstream(ini, std::ios::binary) << text;
-        ::shm_unlink(abbildName_.c_str());
+        ordner_.Schreibe("QVR.INI", text);
         steuerung_ = std::make_unique<TSteuerung>(anzeige_, uhr_, anbindung_);
-        gestartet_ = steuerung_->FormCreate(ini, abbildName_, nullptr) == TStart::Laeuft;
-    }
-    ~TLaufendeSteuerung()
-    {
-        steuerung_.reset();
-        ::shm_unlink(abbildName_.c_str());
-        std::error_code egal;
-        std::filesystem::remove_all(ordner_, egal);
+        gestartet_ = steuerung_->FormCreate(ini, abbild_.Name, nullptr) == TStart::Laeuft;
     }
 
     bool Laeuft() const { return gestartet_ && anzeige_.Fehlermeldungen.empty() && !steuerung_->CycleBusy; }
@@ -140,8 +128,8 @@ public:
     std::int32_t Laenge() { return anbindung_.Boxen().GetIOTele(1); }
 
 private:
-    std::filesystem::path ordner_;
-    std::string abbildName_;
+    TTempOrdner ordner_;
+    test::TTestAbbild abbild_{"bench_box"};
     TFesteUhr uhr_;
     TStilleAnzeige anzeige_;
     TIOBoxAnbindung anbindung_;

@@ -4,16 +4,12 @@
 #include "FensterMain.h"
 #include "Form1.h"
 #include "SkriptDialoge.h"
+#include "TempOrdner.h"
+#include "TestAbbild.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -58,37 +54,24 @@ class TFenster
 public:
     explicit TFenster(const std::string& arten)
     {
-        std::string muster = (std::filesystem::temp_directory_path() / "qvrbenchXXXXXX").string();
-        if (::mkdtemp(muster.data()) == nullptr) {
-            std::abort();
-        }
-        ordner_ = muster + "/";
         QImage bild(Breite, Hoehe, QImage::Format_RGB888);
         bild.fill(QColor(246, 247, 249));
-        bild.save(QString::fromStdString(ordner_ + "Anlage.bmp"), "BMP");
+        bild.save(QString::fromStdString(ordner_ / "Anlage.bmp"), "BMP");
         std::string ini = "[GRAFIK]\r\nBild=Anlage.bmp\r\n";
         for (int i = 1; i <= MaxElemente; ++i) {
             ini += Element(i, arten[static_cast<std::size_t>(i - 1) % arten.size()]);
         }
-        std::ofstream(ordner_ + "QVR_PANO.INI", std::ios::binary) << ini;
-        abbild_ = "/qvr_bench_pano_" + std::to_string(::getpid());
-        ::shm_unlink(abbild_.c_str());
-        form_ = std::make_unique<TForm1>(dialoge_, TPanoOrte{ordner_, abbild_});
+        ordner_.Schreibe("QVR_PANO.INI", ini);
+        form_ = std::make_unique<TForm1>(dialoge_, TPanoOrte{ordner_.Pfad(), abbild_.Name});
         form_->show();
-    }
-    ~TFenster()
-    {
-        form_.reset();
-        ::shm_unlink(abbild_.c_str());
-        std::filesystem::remove_all(ordner_);
     }
 
     TForm1& Form() { return *form_; }
     const TSkriptDialoge& Dialoge() const { return dialoge_; }
 
 private:
-    std::string ordner_;
-    std::string abbild_;
+    TTempOrdner ordner_;
+    test::TTestAbbild abbild_{"bench_pano"};
     TSkriptDialoge dialoge_;
     std::unique_ptr<TForm1> form_;
 };

@@ -6,6 +6,7 @@
 #include "Prozessabbild.h"
 #include "TempOrdner.h"
 
+#include "TestAbbild.h"
 #include "Warten.h"
 #include <QElapsedTimer>
 #include <QProcess>
@@ -20,7 +21,6 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -183,10 +183,8 @@ class IOBoxenTest : public ::testing::Test
 {
 protected:
     IOBoxenTest()
-        : kennung(std::to_string(::getpid())), nsRuntime("qvr_rt_" + kennung), nsBoxen("qvr_box_" + kennung),
-          abbildName("/qvr_it_box_" + kennung)
+        : kennung(std::to_string(::getpid())), nsRuntime("qvr_rt_" + kennung), nsBoxen("qvr_box_" + kennung)
     {
-        ::shm_unlink(abbildName.c_str());
     }
     ~IOBoxenTest() override
     {
@@ -197,7 +195,6 @@ protected:
         }
         Ip({"netns", "del", QString::fromStdString(nsRuntime)});
         Ip({"netns", "del", QString::fromStdString(nsBoxen)});
-        ::shm_unlink(abbildName.c_str());
     }
 
     // The two namespaces and the veth pair between them; a text that says why when it fails.
@@ -237,7 +234,7 @@ protected:
         std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/Quvera_RT", programm / "Quvera_RT");
         auto umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert("QT_QPA_PLATFORM", "offscreen");
-        umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbildName));
+        umgebung.insert("QVR_SHM_NAME", QString::fromStdString(abbild.Name));
         prozess.setProcessEnvironment(umgebung);
         prozess.setWorkingDirectory(QString::fromStdString(programm.Pfad()));
         prozess.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -250,7 +247,7 @@ protected:
     std::string kennung;
     std::string nsRuntime;
     std::string nsBoxen;
-    std::string abbildName;
+    test::TTestAbbild abbild{"it_box"};
     TTempOrdner programm;
     QProcess prozess;
 };
@@ -282,7 +279,7 @@ TEST_F(IOBoxenTest, TwoBoxesGetOneTelegramEachPerCycleAndTheirInputsLandInThePro
     Starte();
 
     std::unique_ptr<TProzessabbildSicht> sicht;
-    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbildName)) != nullptr; }))
+    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbild.Name)) != nullptr; }))
         << "the runtime holds the process image";
     TProzessabbild& pa = sicht->Abbild();
     // Outputs as the visualisation would set them.

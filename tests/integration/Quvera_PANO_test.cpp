@@ -4,12 +4,10 @@
 #include "TempOrdner.h"
 
 #include "Programme.h"
+#include "TestAbbild.h"
 #include "Warten.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,9 +19,8 @@ namespace {
 class QuveraPanoTest : public ::testing::Test
 {
 protected:
-    QuveraPanoTest() : abbildName("/qvr_it_pano_" + std::to_string(::getpid()))
+    QuveraPanoTest()
     {
-        ::shm_unlink(abbildName.c_str());
         for (const char* name : {"Quvera_PANO", "Quvera_RT"}) {
             std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + name, programm / name);
         }
@@ -36,16 +33,15 @@ protected:
                 p->waitForFinished(10000);
             }
         }
-        ::shm_unlink(abbildName.c_str());
     }
 
     void Starte(QProcess& prozess, const char* name)
     {
-        StarteOffscreen(prozess, programm / name, programm.Pfad(), abbildName);
+        StarteOffscreen(prozess, programm / name, programm.Pfad(), abbild.Name);
     }
 
     TTempOrdner programm;
-    std::string abbildName;
+    test::TTestAbbild abbild{"it_pano"};
     QProcess pano;
     QProcess runtime;
 };
@@ -58,7 +54,7 @@ TEST_F(QuveraPanoTest, CreatesTheProcessImageAndHoldsItForALaterRuntime)
     Starte(pano, "Quvera_PANO");
 
     std::unique_ptr<TProzessabbildSicht> sicht;
-    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbildName)) != nullptr; }))
+    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbild.Name)) != nullptr; }))
         << "the visualisation created and holds the process image";
     sicht->Abbild().V[9] = 3.5;
     sicht->Abbild().Kommando = cmdWriteRegelfile;
@@ -68,7 +64,7 @@ TEST_F(QuveraPanoTest, CreatesTheProcessImageAndHoldsItForALaterRuntime)
     programm.Schreibe("Control.mtb", KleineTabelle());
     Starte(runtime, "Quvera_RT");
     ASSERT_TRUE(Warte([&] {
-        sicht = TProzessabbildSicht::Oeffnen(abbildName);
+        sicht = TProzessabbildSicht::Oeffnen(abbild.Name);
         return sicht != nullptr && sicht->Abbild().H[7] == 21.5;
     })) << "the runtime runs on the visualisation's block";
     EXPECT_EQ(sicht->Abbild().V[9], 3.5) << "what was written while only the visualisation held the block";

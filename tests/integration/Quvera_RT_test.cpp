@@ -6,6 +6,7 @@
 #include "TempOrdner.h"
 
 #include "Programme.h"
+#include "TestAbbild.h"
 #include "Warten.h"
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,9 +14,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -31,9 +29,8 @@ namespace {
 class QuveraRtTest : public ::testing::Test
 {
 protected:
-    QuveraRtTest() : abbildName("/qvr_it_rt_" + std::to_string(::getpid()))
+    QuveraRtTest()
     {
-        ::shm_unlink(abbildName.c_str());
         std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/Quvera_RT", programm / "Quvera_RT");
     }
     ~QuveraRtTest() override
@@ -42,19 +39,18 @@ protected:
             prozess.kill();
             prozess.waitForFinished(10000);
         }
-        ::shm_unlink(abbildName.c_str());
     }
 
     void Starte()
     {
         // The table is named without a folder: it is found in the current directory, while the
         // settings come from the program folder.
-        StarteOffscreen(prozess, programm / "Quvera_RT", arbeit.Pfad(), abbildName);
+        StarteOffscreen(prozess, programm / "Quvera_RT", arbeit.Pfad(), abbild.Name);
     }
 
     TTempOrdner programm;
     TTempOrdner arbeit;
-    std::string abbildName;
+    test::TTestAbbild abbild{"it_rt"};
     QProcess prozess;
 };
 
@@ -70,7 +66,7 @@ TEST_F(QuveraRtTest, RunsTheTableAndPublishesItsChecksumInTheProcessImage)
     Starte();
 
     std::unique_ptr<TProzessabbildSicht> sicht;
-    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbildName)) != nullptr; }))
+    ASSERT_TRUE(Warte([&] { return (sicht = TProzessabbildSicht::Oeffnen(abbild.Name)) != nullptr; }))
         << "the runtime holds the process image";
     const TProzessabbild& pa = sicht->Abbild();
     ASSERT_TRUE(Warte([&] { return pa.X[5] == 43.0; })) << "X 5 = " << pa.X[5];

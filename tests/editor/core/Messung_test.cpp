@@ -6,12 +6,10 @@
 #include "Prozessabbild.h"
 #include "Tabellengenerator.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 #include "TestProjekt.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -202,8 +200,8 @@ TEST_F(MessungTest, AFileThatCannotBeWrittenEndsTheSampleThere)
 TEST_F(MessungTest, StartStoresTheFolderAndTheIntervalBeforeItAttaches)
 {
     ed.Prozessabbild = nullptr;
-    const std::string name = "/qvr_test_messung_" + std::to_string(::getpid());
-    ::shm_unlink(name.c_str());
+    const test::TTestAbbild abbild("messung");
+    const std::string& name = abbild.Name;
     ed.MessTakt = 5;
 
     const TAnbindung ohne = MessungStarten(ed, mess / "neu", "-5", name);
@@ -235,5 +233,4 @@ TEST_F(MessungTest, StartStoresTheFolderAndTheIntervalBeforeItAttaches)
     EXPECT_EQ(ed.MessDir, mess.Pfad()) << "a folder that ends with a separator keeps it";
     MessungBeenden(ed);
     EXPECT_FALSE(ed.MessModus);
-    ::shm_unlink(name.c_str());
 }

@@ -7,6 +7,7 @@
 #include "Module.h"
 #include "Prozessabbild.h"
 #include "Tabellengenerator.h"
+#include "TestAbbild.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -36,8 +36,6 @@ protected:
     void SetUp() override
     {
         THauptfensterTest::SetUp();
-        name = "/qvr_test_form1online_" + std::to_string(::getpid());
-        ::shm_unlink(name.c_str());
         ::setenv("QVR_SHM_NAME", name.c_str(), 1);
         form13 = std::make_unique<TForm13>(dialoge, form.get());
         form14 = std::make_unique<TForm14>(form.get());
@@ -57,11 +55,7 @@ protected:
         Setze(4, 7, 'R');
         editor->Modified = false;
     }
-    void TearDown() override
-    {
-        ::unsetenv("QVR_SHM_NAME");
-        ::shm_unlink(name.c_str());
-    }
+    void TearDown() override { ::unsetenv("QVR_SHM_NAME"); }
 
     // The runtime starts with the table of the project, or with another one.
     TProzessabbild& StarteLaufzeit(bool gleicheTabelle = true)
@@ -88,7 +82,8 @@ protected:
         form->Image1DblClick();
     }
 
-    std::string name;
+    const test::TTestAbbild abbild{"form1online"};
+    const std::string& name = abbild.Name;
     std::unique_ptr<TProzessabbildSicht> laufzeit;
     std::unique_ptr<TForm13> form13;
     std::unique_ptr<TForm14> form14;

@@ -13,6 +13,7 @@
 #include "Prozessabbild.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 #include "TestProjekt.h"
 #include "Warten.h"
 #include "WireNetze.h"
@@ -27,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -64,9 +64,8 @@ std::vector<std::string> Teile(const std::string& text, const std::string& trenn
 class EditorLaufzeitTest : public ::testing::Test
 {
 protected:
-    EditorLaufzeitTest() : name("/qvr_it_editor_" + std::to_string(::getpid()))
+    EditorLaufzeitTest()
     {
-        ::shm_unlink(name.c_str());
         ::setenv("QVR_SHM_NAME", name.c_str(), 1);
         // Editor and runtime side by side in one program folder, sharing its settings file.
         KopiereProgrammdaten(programm.Pfad());
@@ -89,7 +88,6 @@ protected:
         form.reset();
         ed.reset(); // ends the editor's hold on the block
         ::unsetenv("QVR_SHM_NAME");
-        ::shm_unlink(name.c_str());
     }
 
     // Loop 3: E 5 -> H 7, F 1 -> A 2 (scaled by 0.5), I 17 -> Q 3, and an inverted I 18 alone.
@@ -152,7 +150,8 @@ protected:
         form->Image1DblClick();
     }
 
-    std::string name;
+    const test::TTestAbbild abbild{"it_editor"};
+    const std::string& name = abbild.Name;
     TTempOrdner programm;
     TTempOrdner arbeit;
     TTempOrdner mess;

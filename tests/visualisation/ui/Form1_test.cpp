@@ -5,6 +5,7 @@
 #include "Schaltkanal.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
+#include "TestAbbild.h"
 #include "UnitSP.h"
 
 #include <QApplication>
@@ -17,10 +18,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -45,10 +42,11 @@ class PanoFenster : public ::testing::Test
 protected:
     PanoFenster()
     {
-        static std::atomic<int> zaehler{0};
+        // Numbers are shown and read with "." whatever the machine's locale; a test of another
+        // separator sets its locale itself.
+        QLocale::setDefault(QLocale::c());
         orte.ProgrammOrdner = ordner.Pfad();
-        orte.AbbildName = "/qvr_test_pano_" + std::to_string(::getpid()) + "_" + std::to_string(zaehler++);
-        ::shm_unlink(orte.AbbildName.c_str());
+        orte.AbbildName = abbild.Name;
         QImage weiss(400, 400, QImage::Format_RGB32);
         weiss.fill(Weiss);
         weiss.save(QString::fromStdString(ordner / "Anlage.bmp"), "BMP");
@@ -57,7 +55,7 @@ protected:
     {
         formS.reset();
         form.reset();
-        ::shm_unlink(orte.AbbildName.c_str());
+        QLocale::setDefault(spracheVorher);
     }
 
     // Starts the window on the white picture with these elements; `vorher` sets values first.
@@ -101,6 +99,8 @@ protected:
         EXPECT_EQ(Zaehle(farbe, x1 - 1, y1 - 1, x2 + 1, y2 + 1), (x2 - x1) * (y2 - y1)) << "outside";
     }
 
+    const QLocale spracheVorher;
+    test::TTestAbbild abbild{"pano"};
     TTempOrdner ordner;
     TPanoOrte orte;
     TSkriptDialoge dialoge;
