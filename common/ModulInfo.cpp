@@ -490,8 +490,7 @@ constexpr bool VorgabenPassen()
 {
     for (const TModulInfo& info : Tabelle) {
         for (const TVorgabe& v : info.Vorgaben) {
-            const int breite = v.Art == TFeldArt::Double ? 8 : v.Art == TFeldArt::UInt8 ? 1 : 4;
-            if (v.Offset < 0 || v.Offset + breite > info.Nutzlast) {
+            if (v.Offset < 0 || v.Offset + FeldBreite(v.Art) > info.Nutzlast) {
                 return false;
             }
             if (v.Art != TFeldArt::Double &&
@@ -513,8 +512,7 @@ constexpr bool DruckteileInnen(const TModulInfo& info, std::span<const TDruckTei
     for (const TDruckTeil& t : teile) {
         const bool feld = t.Art == TDruckArt::Fix || t.Art == TDruckArt::Dec || t.Art == TDruckArt::Signal ||
                           t.Art == TDruckArt::Funktion;
-        const int breite = t.Feld == TFeldArt::Double ? 8 : 4;
-        if (feld && (t.Offset < 0 || t.Offset + breite > info.Nutzlast)) {
+        if (feld && (t.Offset < 0 || t.Offset + FeldBreite(t.Feld) > info.Nutzlast)) {
             return false;
         }
         if (t.Art == TDruckArt::Signal && !info.SignalModul) {
@@ -540,8 +538,7 @@ constexpr bool HinweisPasst()
 {
     for (const TModulInfo& info : Tabelle) {
         for (const THinweisZeile& z : info.Hinweis) {
-            const int breite = z.Feld == TFeldArt::Double ? 8 : 4;
-            if (z.Offset < 0 || z.Offset + breite > info.Nutzlast) {
+            if (z.Offset < 0 || z.Offset + FeldBreite(z.Feld) > info.Nutzlast) {
                 return false;
             }
         }
@@ -599,6 +596,20 @@ void TModulInfo::SchreibeVorgaben(std::uint8_t* param) const
     for (const TPinInfo& pin : Pins) {
         SchreibeLE(param + pin.Offset, std::int32_t{0});
     }
+}
+
+std::int64_t LiesGanzzahl(const std::uint8_t* feld, TFeldArt art)
+{
+    switch (art) {
+    case TFeldArt::UInt32:
+        return LeseLE<std::uint32_t>(feld);
+    case TFeldArt::UInt8:
+        return *feld;
+    case TFeldArt::Int32:
+    case TFeldArt::Double: // the tables' own checks keep a Double from being read as a number
+        break;
+    }
+    return LeseLE<std::int32_t>(feld);
 }
 
 const TModulInfo* ModulInfo(char typ)

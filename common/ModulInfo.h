@@ -66,6 +66,24 @@ template <class F> constexpr TFeldArt FeldArt()
     }
 }
 
+// The bytes a record field of kind `art` takes.
+constexpr int FeldBreite(TFeldArt art)
+{
+    switch (art) {
+    case TFeldArt::Double:
+        return 8;
+    case TFeldArt::UInt8:
+        return 1;
+    case TFeldArt::Int32:
+    case TFeldArt::UInt32:
+        break;
+    }
+    return 4;
+}
+
+// The integer field (Int32, UInt32 or UInt8) of kind `art` at `feld`.
+std::int64_t LiesGanzzahl(const std::uint8_t* feld, TFeldArt art);
+
 // A named field of the record and the value a new module starts with. Every default is a small
 // integer or a decimal that a double holds exactly, so one double carries them all.
 struct TVorgabe

@@ -20,14 +20,6 @@ std::string Zahl(double v)
 {
     return FloatToStrF(v, 5, 2);
 }
-std::string Zahl(std::int32_t v)
-{
-    return IntToStr(v);
-}
-std::string Zahl(std::uint32_t v)
-{
-    return IntToStr(v);
-}
 
 // The absolute value without the overflow of the most negative Int32.
 long long Betrag(std::int32_t v)
@@ -62,16 +54,10 @@ std::string Wert(const THinweisZeile& zeile, const std::uint8_t* param)
     case THinweisArt::Wert:
         break;
     }
-    switch (zeile.Feld) {
-    case TFeldArt::Double:
+    if (zeile.Feld == TFeldArt::Double) {
         return Zahl(LeseLE<double>(feld));
-    case TFeldArt::UInt32:
-        return Zahl(LeseLE<std::uint32_t>(feld));
-    case TFeldArt::Int32:
-    case TFeldArt::UInt8: // no hint line shows a byte
-        break;
     }
-    return Zahl(LeseLE<std::int32_t>(feld));
+    return IntToStr(LiesGanzzahl(feld, zeile.Feld));
 }
 
 // The signal number of a signal module: the first Int32 of its record.

@@ -75,11 +75,11 @@ public:
         case TDruckArt::Fix:
             return FloatToStrF(LeseLE<double>(feld), DruckPraezision, teil.Stellen);
         case TDruckArt::Dec:
-            return IntToStr(Zahl(teil));
+            return IntToStr(LiesGanzzahl(feld, teil.Feld));
         case TDruckArt::Signal:
-            return listen_.SignalName(info_.Typ, Zahl(teil));
+            return listen_.SignalName(info_.Typ, LiesGanzzahl(feld, teil.Feld));
         case TDruckArt::Funktion:
-            return listen_.Funktion(info_.Typ, Zahl(teil));
+            return listen_.Funktion(info_.Typ, LiesGanzzahl(feld, teil.Feld));
         case TDruckArt::Pfeil:
         case TDruckArt::Neu:
         case TDruckArt::Darunter:
@@ -89,15 +89,6 @@ public:
     }
 
 private:
-    std::int64_t Zahl(const TDruckTeil& teil) const
-    {
-        const std::uint8_t* feld = param_ + teil.Offset;
-        if (teil.Feld == TFeldArt::UInt32) {
-            return LeseLE<std::uint32_t>(feld);
-        }
-        return LeseLE<std::int32_t>(feld);
-    }
-
     const TModulInfo& info_;
     const std::uint8_t* param_;
     TDruckListen& listen_;

@@ -338,3 +338,26 @@ TEST(ModulInfo, OnlyTheSignalInputsTakeNoWire)
         EXPECT_EQ(ModulInfo(typ)->HatEingang(), !ohne) << typ;
     }
 }
+
+// The number parts of the print and the hint lines read their integers by kind: the sign
+// only of an Int32, a byte field no further than its one byte.
+TEST(ModulInfo, IntegerFieldsReadByTheirKindAndWidth)
+{
+    struct Fall
+    {
+        TFeldArt art;
+        std::int64_t wert;
+        int breite;
+    };
+    const std::uint8_t feld[] = {0xFE, 0xFF, 0xFF, 0xFF, 0x07};
+    const Fall faelle[] = {
+        {TFeldArt::Int32, -2, 4},
+        {TFeldArt::UInt32, 4294967294, 4},
+        {TFeldArt::UInt8, 254, 1},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(LiesGanzzahl(feld, f.art), f.wert) << static_cast<int>(f.art);
+        EXPECT_EQ(FeldBreite(f.art), f.breite) << static_cast<int>(f.art);
+    }
+    EXPECT_EQ(FeldBreite(TFeldArt::Double), 8);
+}
