@@ -515,7 +515,7 @@ constexpr bool DruckteileInnen(const TModulInfo& info, std::span<const TDruckTei
         if (feld && (t.Offset < 0 || t.Offset + FeldBreite(t.Feld) > info.Nutzlast)) {
             return false;
         }
-        if (t.Art == TDruckArt::Signal && !info.SignalModul) {
+        if (t.Art == TDruckArt::Signal && !HatSignalDatei(info.Typ)) {
             return false;
         }
     }

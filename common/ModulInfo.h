@@ -204,6 +204,14 @@ const TModulInfo* ModulInfo(char typ);
 // Whether `typ` is a module that stands for one signal of its kind (see TModulInfo::SignalModul).
 bool IstSignalModul(char typ);
 
+// Whether the signals of letter `typ` are named in a signal file, line n for signal n: the
+// inputs, outputs and variables A, E, I, Q and V. The constants, auxiliary signals, markers
+// and time channels have none.
+constexpr bool HatSignalDatei(char typ)
+{
+    return std::string_view("AEIQV").find(typ) != std::string_view::npos;
+}
+
 // The entry header in front of every payload of the module table.
 inline constexpr int ModulKopfGroesse = 12;
 
