@@ -29,7 +29,7 @@ constexpr double PunkteProZoll = 72.0;
 constexpr double SchriftFaktor = 0.72;
 // Inner distance of a cell's text from its left and right edge, in points.
 constexpr std::int32_t ZellPolster = 3;
-constexpr TDruckFarbe GitterLinie = FarbeAus(0x333333);
+constexpr TFarbe GitterLinie = FarbeAus(0x333333);
 constexpr std::string_view JobTitel = "Grid-Druck";
 
 // The signal lists' table as the signal editor prints it.
@@ -164,7 +164,7 @@ void TDokumentation::DruckeBlock(const TGitter& grid, std::int32_t von, std::int
     f.SetzeJobTitel(JobTitel);
     f.SetzeSchrift(grid.Schriftart, Runde(grid.Schriftgroesse / SchriftFaktor * faktor));
     const std::int32_t th = f.TextHeight(JobTitel);
-    const TDruckFarbe* linie = grid.Linienbreite > 0 ? &GitterLinie : nullptr;
+    const TFarbe* linie = grid.Linienbreite > 0 ? &GitterLinie : nullptr;
     for (int c = 0; c < grid.Spalten(); ++c) {
         std::int32_t y = f.PhysicalOffsetY() + 1 + top;
         const std::int32_t x1 = x0 + rech(grid.SpaltenBreite(c) + 1, dpiX, faktor);

@@ -8,6 +8,8 @@
 // printer (printer pixels); texts are code page 1252.
 #pragma once
 
+#include "Farbe.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,23 +18,7 @@ namespace qvr {
 
 struct TProjektdaten;
 
-// A colour as red, green and blue 0..255.
-struct TDruckFarbe
-{
-    std::uint8_t Rot = 0;
-    std::uint8_t Gruen = 0;
-    std::uint8_t Blau = 0;
-
-    bool operator==(const TDruckFarbe&) const = default;
-};
-// From 0xRRGGBB.
-constexpr TDruckFarbe FarbeAus(std::uint32_t rgb)
-{
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-            static_cast<std::uint8_t>(rgb)};
-}
-inline constexpr TDruckFarbe Schwarz{0, 0, 0};
-inline constexpr TDruckFarbe Weiss{255, 255, 255};
+inline constexpr TFarbe Weiss{255, 255, 255};
 
 // The printer canvas: text in its current font, rectangles with its pen and brush, pages.
 class TDruckflaeche
@@ -58,7 +44,7 @@ public:
     // The rectangle [links, rechts) x [oben, unten) filled with `fuellung`, outlined with a
     // solid pen of one device unit in `linie` unless `linie` is absent (no pen).
     virtual void Rechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
-                          TDruckFarbe fuellung, const TDruckFarbe* linie) = 0;
+                          TFarbe fuellung, const TFarbe* linie) = 0;
 
     // Printer facts: pixels per inch and the offset of the printable area on the sheet.
     virtual std::int32_t DpiX() const = 0;

@@ -17,6 +17,7 @@
 // reader does not know are skipped; a missing key keeps its default.
 #pragma once
 
+#include "Farbe.h"
 #include "Fehler.h"
 
 #include <cstdint>
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace qvr {
-
-struct TFarbe
-{
-    std::uint8_t R = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
-    bool operator==(const TFarbe&) const = default;
-};
 
 enum class TLinienStil : std::uint8_t
 {

@@ -1,5 +1,6 @@
 #include "Druckflaeche.h"
 
+#include "QtFarbe.h"
 #include "QtText.h"
 
 #include <QPainter>
@@ -11,11 +12,6 @@ namespace {
 QString Text(std::string_view text)
 {
     return VonCp1252(std::string(text));
-}
-
-QColor Farbe(TDruckFarbe farbe)
-{
-    return {farbe.Rot, farbe.Gruen, farbe.Blau};
 }
 
 } // namespace
@@ -72,16 +68,16 @@ void TQtDruckflaeche::SetzeSchrift(std::string_view name, std::int32_t punkte)
 }
 
 void TQtDruckflaeche::Rechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
-                               TDruckFarbe fuellung, const TDruckFarbe* linie)
+                               TFarbe fuellung, const TFarbe* linie)
 {
     const QRect flaeche(links, oben, rechts - links, unten - oben);
     if (flaeche.isEmpty()) {
         return;
     }
-    maler_.fillRect(flaeche, Farbe(fuellung));
+    maler_.fillRect(flaeche, QtFarbe(fuellung));
     if (linie != nullptr) {
         // The outline on the rectangle's outermost pixels, inside it.
-        maler_.setPen(QPen(Farbe(*linie), 1));
+        maler_.setPen(QPen(QtFarbe(*linie), 1));
         maler_.setBrush(Qt::NoBrush);
         maler_.drawRect(flaeche.adjusted(0, 0, -1, -1));
     }

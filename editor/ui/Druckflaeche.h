@@ -26,7 +26,7 @@ public:
     void SetzeJobTitel(std::string_view titel) override;
     void SetzeSchrift(std::string_view name, std::int32_t punkte) override;
     void Rechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
-                  TDruckFarbe fuellung, const TDruckFarbe* linie) override;
+                  TFarbe fuellung, const TFarbe* linie) override;
     std::int32_t DpiX() const override;
     std::int32_t DpiY() const override;
     std::int32_t PhysicalOffsetX() const override;

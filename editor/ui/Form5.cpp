@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "GraphDesigner.h"
 #include "Logo.h"
+#include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
 #include "TxyGraph.h"
@@ -55,11 +56,6 @@ TDateiDialog GraphDialog(const QString& titel, const QString& name)
 std::string Pfad(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
-}
-
-QColor Farbe(const TFarbe& f)
-{
-    return QColor(f.R, f.G, f.B);
 }
 
 // Draws the lines of the curve list, each in its curve's colour.
@@ -280,7 +276,7 @@ void TForm5::ZeigeKurve(int n, int yAchse)
 {
     TSeries& serie = xyGraph1->Series(n);
     serie.SetActive(true);
-    serie.SetLineColor(Farbe(Kurven.Kurve(n).Farbe));
+    serie.SetLineColor(QtFarbe(Kurven.Kurve(n).Farbe));
     serie.SetDrawPoints(false);
     serie.SetLineStyle(TLinienStil::Durchgezogen);
     serie.SetName(VonCp1252(Kurven.Text(n)));
@@ -313,7 +309,7 @@ void TForm5::lbWerteDrawItem(QPainter& maler, const QStyleOptionViewItem& option
     }
     maler.save();
     maler.setFont(option.font);
-    maler.setPen(Farbe(Kurven.Kurve(zeile + 1).Farbe));
+    maler.setPen(QtFarbe(Kurven.Kurve(zeile + 1).Farbe));
     maler.drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    VonCp1252(Kurven.Text(zeile + 1)));
     maler.restore();

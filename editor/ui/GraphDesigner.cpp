@@ -2,6 +2,7 @@
 
 #include "Dialoge.h"
 #include "Fehler.h"
+#include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
 #include "TxyGraph.h"
@@ -139,15 +140,14 @@ TGraphDesigner::TAchsenFelder TGraphDesigner::BaueAchse(const QString& titel, bo
 void TGraphDesigner::ZeigeFarbe(QPushButton* knopf, const TFarbe& farbe)
 {
     QPixmap muster(16, 16);
-    muster.fill(QColor(farbe.R, farbe.G, farbe.B));
+    muster.fill(QtFarbe(farbe));
     knopf->setIcon(QIcon(muster));
 }
 
 void TGraphDesigner::WaehleFarbe(TFarbe& farbe, QPushButton* knopf)
 {
-    if (const auto gewaehlt = dialoge_.Farbe(QColor(farbe.R, farbe.G, farbe.B))) {
-        farbe = {static_cast<std::uint8_t>(gewaehlt->red()), static_cast<std::uint8_t>(gewaehlt->green()),
-                 static_cast<std::uint8_t>(gewaehlt->blue())};
+    if (const auto gewaehlt = dialoge_.Farbe(QtFarbe(farbe))) {
+        farbe = AlsFarbe(*gewaehlt);
         ZeigeFarbe(knopf, farbe);
     }
 }

@@ -1,6 +1,7 @@
 #include "TxyGraph.h"
 
 #include "Ausduennen.h"
+#include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
 
@@ -63,17 +64,6 @@ private:
     qint64 stunde_ = std::numeric_limits<qint64>::min();
     qint64 versatz_ = 0;
 };
-
-QColor Farbe(const TFarbe& f)
-{
-    return QColor(f.R, f.G, f.B);
-}
-
-TFarbe Farbe(const QColor& f)
-{
-    return {static_cast<std::uint8_t>(f.red()), static_cast<std::uint8_t>(f.green()),
-            static_cast<std::uint8_t>(f.blue())};
-}
 
 Qt::PenStyle Stift(TLinienStil stil)
 {
@@ -157,12 +147,12 @@ void TSeries::SetActive(bool aktiv)
 
 QColor TSeries::LineColor() const
 {
-    return Farbe(Daten().Farbe);
+    return QtFarbe(Daten().Farbe);
 }
 
 void TSeries::SetLineColor(const QColor& farbe)
 {
-    Daten().Farbe = Farbe(farbe);
+    Daten().Farbe = AlsFarbe(farbe);
     graph_.Geaendert(nummer_, TxyGraph::TAenderung::Aussehen);
 }
 
@@ -350,7 +340,7 @@ void TxyGraph::ZeigeSerie(int n)
     const TGraphSerie& serie = modell_.Serien[static_cast<std::size_t>(n) - 1];
     QLineSeries* linie = linien_[static_cast<std::size_t>(n) - 1];
     linie->setName(VonCp1252(serie.Name));
-    QPen stift(Farbe(serie.Farbe), 1, Stift(serie.Linie));
+    QPen stift(QtFarbe(serie.Farbe), 1, Stift(serie.Linie));
     linie->setPen(stift);
     linie->setPointsVisible(serie.Punktmarken);
     linie->setVisible(serie.Aktiv);
@@ -472,9 +462,9 @@ void TxyGraph::ZeigeEinstellungen()
     schrift.setPixelSize(e.Schrifthoehe);
     chart_->setTitle(VonCp1252(e.Titel));
     chart_->setTitleFont(schrift);
-    chart_->setBackgroundBrush(Farbe(e.Rand));
+    chart_->setBackgroundBrush(QtFarbe(e.Rand));
     chart_->setBackgroundRoundness(0);
-    chart_->setPlotAreaBackgroundBrush(Farbe(e.Hintergrund));
+    chart_->setPlotAreaBackgroundBrush(QtFarbe(e.Hintergrund));
     chart_->setPlotAreaBackgroundVisible(true);
     chart_->setMargins(QMargins(4, 8, e.RandRechts, 4));
     chart_->legend()->setFont(schrift);
@@ -486,7 +476,7 @@ void TxyGraph::ZeigeEinstellungen()
         a->setTitleFont(schrift);
         a->setLabelsFont(schrift);
         a->setGridLineVisible(einstellung.Gitter);
-        a->setGridLineColor(Farbe(e.Gitterfarbe));
+        a->setGridLineColor(QtFarbe(e.Gitterfarbe));
         a->setReverse(einstellung.Umgekehrt);
     };
     achse(xAchse_, e.X);

@@ -27,8 +27,8 @@ public:
     {
         int Seite;
         std::int32_t Links, Oben, Rechts, Unten;
-        TDruckFarbe Fuellung;
-        std::optional<TDruckFarbe> Linie;
+        TFarbe Fuellung;
+        std::optional<TFarbe> Linie;
     };
 
     std::int32_t Hoehe = 100;        // of every text
@@ -66,10 +66,10 @@ public:
         Punkte = punkte;
     }
     void Rechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,
-                  TDruckFarbe fuellung, const TDruckFarbe* linie) override
+                  TFarbe fuellung, const TFarbe* linie) override
     {
         Rechtecke.push_back({Seiten, links, oben, rechts, unten, fuellung,
-                             linie != nullptr ? std::optional<TDruckFarbe>(*linie) : std::nullopt});
+                             linie != nullptr ? std::optional<TFarbe>(*linie) : std::nullopt});
     }
     std::int32_t DpiX() const override { return Dpi; }
     std::int32_t DpiY() const override { return Dpi; }

@@ -2,19 +2,12 @@
 #pragma once
 
 #include "Elemente.h"
+#include "Farbe.h"
 
 #include <array>
 #include <cstdint>
 
 namespace qvr::pano {
-
-struct TFarbe
-{
-    std::uint8_t R = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
-    bool operator==(const TFarbe&) const = default;
-};
 
 // Colour 0 is "none": an element in it draws nothing, and a button or edit field in it keeps
 // the system's text colour.

@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Fehler.h"
 #include "IniFile.h"
+#include "QtFarbe.h"
 #include "QtText.h"
 #include "Schaltkanal.h"
 
@@ -24,17 +25,11 @@ constexpr int EnterTaste = 13;
 // The picture area when there is no picture to take the size from.
 constexpr QSize LeeresBild(640, 480);
 
-TFarbe AlsFarbe(const QColor& farbe)
-{
-    return {static_cast<std::uint8_t>(farbe.red()), static_cast<std::uint8_t>(farbe.green()),
-            static_cast<std::uint8_t>(farbe.blue())};
-}
-
 TFarben QtFarben(const TPalette& palette)
 {
     TFarben farben;
     for (std::size_t i = 0; i < palette.size(); ++i) {
-        farben[i] = QColor(palette[i].R, palette[i].G, palette[i].B);
+        farben[i] = QtFarbe(palette[i]);
     }
     return farben;
 }
