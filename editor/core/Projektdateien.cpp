@@ -14,8 +14,6 @@
 namespace qvr {
 namespace {
 
-// The order of the sections in the signal texts file.
-constexpr char SignalSektionen[] = {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'};
 constexpr const char* SektionsEnde = "--";
 constexpr std::size_t DateiNameMax = 200;
 

@@ -45,6 +45,7 @@ void LiesLibrary(TEditor& ed, int kreis, const std::string& pfad);
 
 // The signal texts file: nine sections E, F, I, S, A, Q, V, H, M of one line per signal,
 // each ended by "--".
+inline constexpr char SignalSektionen[] = {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'};
 void SchreibeSignaltexte(const TEditor& ed, const std::string& datei);
 void LiesSignaltexte(TEditor& ed, const std::string& datei);
 

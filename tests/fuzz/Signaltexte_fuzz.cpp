@@ -1,5 +1,6 @@
 // The signal texts ".desc" as loading reads them; saving the project writes them again, and
 // that file must read back to the same texts.
+#include "Projektdateien.h"
 #include "Seitendateien_fuzz.h"
 
 #include <cstdlib>
@@ -10,7 +11,7 @@ using namespace qvr;
 
 bool GleicheTexte(const TEditor& a, const TEditor& b)
 {
-    for (const char art : {'E', 'F', 'I', 'S', 'A', 'Q', 'V', 'H', 'M'}) {
+    for (const char art : SignalSektionen) {
         const TTextTabelle& ta = *a.TextTabelle(art);
         const TTextTabelle& tb = *b.TextTabelle(art);
         for (int n = 1; n <= ta.Anzahl(); ++n) {

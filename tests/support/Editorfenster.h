@@ -5,6 +5,7 @@
 
 #include "Editor.h"
 #include "Form1.h"
+#include "Kreisbild.h"
 #include "Programmordner.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -29,6 +30,23 @@ protected:
 
     // The suite's windows and settings beside the main window.
     virtual void Einrichten() {}
+
+    // The mouse at pixel (dx, dy) of cell (c, r), as the grid's mouse handler leaves it.
+    void Maus(int c, int r, int dx = 10, int dy = 10)
+    {
+        editor->AktSpalte = c;
+        editor->AktZeile = r;
+        editor->ZellX = ZellPixel * c;
+        editor->ZellY = ZellPixel * r;
+        editor->MausX = ZellPixel * c + dx;
+        editor->MausY = ZellPixel * r + dy;
+    }
+    // A click with the tool on the cell under the mouse.
+    void Klick(char werkzeug)
+    {
+        editor->Werkzeug = werkzeug;
+        form->Image1DblClick();
+    }
 
     TTempOrdner ordner;
     TSkriptDialoge dialoge;

@@ -5,7 +5,6 @@
 
 #include "Editorfenster.h"
 #include "Form10.h"
-#include "Kreisbild.h"
 #include "TestProjekt.h"
 
 #include <QDialog>
@@ -37,22 +36,6 @@ protected:
         return analog ? editor->QVR.XWires(editor->AktRKreis, w) : editor->QVR.YWires(editor->AktRKreis, w);
     }
 
-    // The mouse at pixel (dx, dy) of cell (c, r), as the grid's mouse handler leaves it.
-    void Maus(int c, int r, int dx = 10, int dy = 10)
-    {
-        editor->AktSpalte = c;
-        editor->AktZeile = r;
-        editor->ZellX = ZellPixel * c;
-        editor->ZellY = ZellPixel * r;
-        editor->MausX = ZellPixel * c + dx;
-        editor->MausY = ZellPixel * r + dy;
-    }
-    // A click with the tool on the cell under the mouse.
-    void Klick(char werkzeug)
-    {
-        editor->Werkzeug = werkzeug;
-        form->Image1DblClick();
-    }
     // The next confirmations are answered so.
     void Antworte(std::initializer_list<bool> antworten)
     {

@@ -59,7 +59,7 @@ TEST(DemoAnlage, ItsSettingsOpenTheLoadDialogInTheDemoFolder)
     TTempOrdner ziel;
     const std::string demo = ziel / "demo";
     const std::string befehl =
-        "'" QVR_SOURCE_DIR "/tools/install-demo.sh' '" QVR_BIN_DIR "' '" + demo + "' >/dev/null 2>&1";
+        "'" QVR_SOURCE_DIR "/tools/install-demo.sh' '" QVR_BIN_DIR "' '" + demo + "' >/dev/null";
     ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
 
     TEditor editor(demo + "/");

@@ -4,7 +4,6 @@
 #include "Editorfenster.h"
 #include "Eingabefelder.h"
 #include "Form1.h"
-#include "Kreisbild.h"
 #include "ModulInfo.h"
 #include "Module.h"
 #include "Reglerdialoge.h"
@@ -24,12 +23,8 @@ protected:
 
     void Platziere(char buchstabe, int c, int r)
     {
-        editor->AktSpalte = c;
-        editor->AktZeile = r;
-        editor->ZellX = ZellPixel * c;
-        editor->ZellY = ZellPixel * r;
-        editor->Werkzeug = buchstabe;
-        form->Image1DblClick();
+        Maus(c, r);
+        Klick(buchstabe);
     }
 };
 
