@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "PdfDruck.h"
 #include "QtDruck.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -7,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -106,11 +106,7 @@ TEST_F(Form2Test, LongMemoPrintsItsFirstLinesOnOnePageWithTheFrame)
 
     TTempOrdner ordner;
     const QString datei = QString::fromStdString(ordner / "ergebnisse.pdf");
-    form.DruckerWaehlen = [&](QPrinter& drucker) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(datei);
-        return true;
-    };
+    form.DruckerWaehlen = test::PdfDruckdialog(datei);
     form.btDruck->click();
     ASSERT_TRUE(std::filesystem::exists(datei.toStdString()));
     const std::string pdf = ordner.Lies("ergebnisse.pdf");
@@ -131,11 +127,7 @@ TEST_F(Form2Test, PrintingAsksThroughTheDialogPortAndACancelPrintsNothing)
 TEST_F(Form2Test, PrinterThatCannotStartIsReported)
 {
     form.AddLine("eins");
-    form.DruckerWaehlen = [](QPrinter& drucker) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName("/nonexistent/folder/x.pdf");
-        return true;
-    };
+    form.DruckerWaehlen = test::PdfDruckdialog("/nonexistent/folder/x.pdf");
     form.btDruck->click();
     EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList({"Der Drucker kann nicht geöffnet werden."}));
 }

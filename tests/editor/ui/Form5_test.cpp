@@ -6,6 +6,7 @@
 #include "GraphDesigner.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
+#include "PdfDruck.h"
 #include "Programmordner.h"
 #include "Prozessabbild.h"
 #include "QtDruck.h"
@@ -483,8 +484,7 @@ TEST_F(Form5Test, DruckenPrintsTheChartOnOnePdfPage)
     form->xyGraph1->SetGraphTitle("Heizkreis 2");
     form->cbLegende->click();
     const std::string pdf = ordner / "graph.pdf";
-    form->Drucker.setOutputFormat(QPrinter::PdfFormat);
-    form->Drucker.setOutputFileName(QString::fromStdString(pdf));
+    test::DruckeInPdf(form->Drucker, QString::fromStdString(pdf));
 
     form->btDruck->click(); // closed without OK: nothing is printed
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -503,10 +503,7 @@ TEST_F(Form5Test, DruckenPrintsTheChartOnOnePdfPage)
     info.start("pdfinfo", {QString::fromStdString(pdf)});
     ASSERT_TRUE(info.waitForFinished());
     EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
-    QProcess text;
-    text.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    const QString inhalt = test::PdfText(QString::fromStdString(pdf), false);
     for (const char* erwartet : {"Heizkreis 2", "Zeit", "Eingang 5", "Ausgang 2", "14.12 08:00"}) {
         EXPECT_TRUE(inhalt.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << inhalt.toStdString();
     }

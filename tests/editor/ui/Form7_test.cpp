@@ -7,12 +7,12 @@
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
 #include "Module.h"
+#include "PdfDruck.h"
 #include "QtDruck.h"
 #include "QtText.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -34,12 +34,7 @@ protected:
         form7 = std::make_unique<TForm7>(Ed(), dialoge, *form, form3.get(), form.get());
         form->Form7 = form7.get();
         pdf = QString::fromStdString(ordner / "doku.pdf");
-        form7->PrintDialog1 = [this](QPrinter& drucker) {
-            ++druckdialoge;
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
-            return true;
-        };
+        form7->PrintDialog1 = test::PdfDruckdialog(pdf, true, &druckdialoge);
         SetzeFeld(Ed().Projektdaten, 1, "SAM-01");
     }
 
@@ -64,10 +59,7 @@ protected:
     // The text of every page of the PDF file.
     QStringList Seiten() const
     {
-        QProcess text;
-        text.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(text.waitForFinished());
-        QStringList seiten = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+        QStringList seiten = test::PdfText(pdf, true).split('\f');
         if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) {
             seiten.removeLast();
         }
@@ -160,12 +152,7 @@ TEST_F(Form7Test, OnlyAllAndPinsCheckedShowsNoPrinterDialogAndCloses)
 
 TEST_F(Form7Test, CancelledPrinterDialogPrintsNothing)
 {
-    form7->PrintDialog1 = [this](QPrinter& drucker) {
-        ++druckdialoge;
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdf);
-        return false;
-    };
+    form7->PrintDialog1 = test::PdfDruckdialog(pdf, false, &druckdialoge);
     Drucke();
     EXPECT_EQ(druckdialoge, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
