@@ -32,7 +32,7 @@ bool Skaliere(std::int64_t& mantisse, int von, int stellen)
 // Differences as zigzag varints: small ones of either sign take one byte.
 void SchreibeDifferenz(std::vector<std::uint8_t>& bytes, std::int64_t differenz)
 {
-    auto z = (static_cast<std::uint64_t>(differenz) << 1) ^ static_cast<std::uint64_t>(differenz >> 63);
+    std::uint64_t z = Zickzack(differenz);
     while (z >= 0x80) {
         bytes.push_back(static_cast<std::uint8_t>(z | 0x80));
         z >>= 7;
@@ -54,6 +54,16 @@ std::int64_t LiesDifferenz(const std::uint8_t*& p)
 }
 
 } // namespace
+
+template <class F> void TMessspalte::Durchlaufe(std::size_t b, std::size_t bis, F tue) const
+{
+    const std::uint8_t* p = bytes_.data() + bloecke_[b].Anfang;
+    std::int64_t m = 0;
+    for (std::size_t r = b * BlockZeilen; r < bis; ++r) {
+        m += LiesDifferenz(p);
+        tue(r, m);
+    }
+}
 
 void TMessspalte::Leere()
 {
@@ -119,7 +129,8 @@ bool TMessspalte::Umskalieren(int stellen)
 {
     TBlock& block = bloecke_.back();
     std::vector<std::int64_t> mantissen;
-    Entpacke(bloecke_.size() - 1, zeilen_, mantissen);
+    Durchlaufe(bloecke_.size() - 1, zeilen_,
+               [&mantissen](std::size_t, std::int64_t m) { mantissen.push_back(m); });
     for (std::int64_t& m : mantissen) {
         if (!Skaliere(m, block.Stellen, stellen)) {
             return false;
@@ -134,16 +145,6 @@ bool TMessspalte::Umskalieren(int stellen)
         letzte_ = m;
     }
     return true;
-}
-
-void TMessspalte::Entpacke(std::size_t b, std::size_t bis, std::vector<std::int64_t>& ziel) const
-{
-    const std::uint8_t* p = bytes_.data() + bloecke_[b].Anfang;
-    std::int64_t m = 0;
-    for (std::size_t r = b * BlockZeilen; r < bis; ++r) {
-        m += LiesDifferenz(p);
-        ziel.push_back(m);
-    }
 }
 
 void TMessspalte::ZuDoubles()
@@ -173,12 +174,9 @@ double TMessspalte::Wert(std::size_t zeile) const
         return 0.0;
     }
     const std::size_t b = zeile / BlockZeilen;
-    const std::uint8_t* p = bytes_.data() + bloecke_[b].Anfang;
-    std::int64_t m = 0;
-    for (std::size_t r = b * BlockZeilen; r <= zeile; ++r) {
-        m += LiesDifferenz(p);
-    }
-    return qvr::Wert(m, bloecke_[b].Stellen);
+    std::int64_t mantisse = 0;
+    Durchlaufe(b, zeile + 1, [&mantisse](std::size_t, std::int64_t m) { mantisse = m; });
+    return qvr::Wert(mantisse, bloecke_[b].Stellen);
 }
 
 void TMessspalte::Werte(std::size_t anzahl, double* ziel) const
@@ -188,15 +186,13 @@ void TMessspalte::Werte(std::size_t anzahl, double* ziel) const
         r = std::min(anzahl, doubles_.size());
         std::copy_n(doubles_.begin(), r, ziel);
     } else if (art_ == TArt::Gepackt) {
-        const std::size_t gepackt = std::min(anzahl, zeilen_);
-        for (std::size_t b = 0; r < gepackt; ++b) {
-            const std::uint8_t* p = bytes_.data() + bloecke_[b].Anfang;
+        r = std::min(anzahl, zeilen_);
+        for (std::size_t b = 0; b * BlockZeilen < r; ++b) {
             const double teiler = Zehnerpotenzen[bloecke_[b].Stellen];
-            std::int64_t m = 0;
-            for (const std::size_t ende = std::min(gepackt, r + BlockZeilen); r < ende; ++r) {
-                m += LiesDifferenz(p);
-                ziel[r] = static_cast<double>(m) / teiler;
-            }
+            Durchlaufe(b, std::min(r, (b + 1) * BlockZeilen),
+                       [ziel, teiler](std::size_t zeile, std::int64_t m) {
+                           ziel[zeile] = static_cast<double>(m) / teiler;
+                       });
         }
     }
     std::fill(ziel + r, ziel + anzahl, 0.0);

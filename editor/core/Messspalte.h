@@ -23,6 +23,13 @@ struct TKurzeZahl
     int Stellen = 0;
 };
 
+// A difference as a zigzag number: small differences of either sign give small numbers, which
+// the varints of the packed form then write in few bytes.
+constexpr std::uint64_t Zickzack(std::int64_t differenz)
+{
+    return (static_cast<std::uint64_t>(differenz) << 1) ^ static_cast<std::uint64_t>(differenz >> 63);
+}
+
 class TMessspalte
 {
 public:
@@ -33,7 +40,7 @@ public:
         const std::int64_t differenz = zahl.Mantisse - letzte_;
         if (art_ == TArt::Gepackt && zeile == zeilen_ && zeile % BlockZeilen != 0 &&
             zahl.Stellen == stellen_ && differenz >= -64 && differenz < 64) {
-            bytes_.push_back(static_cast<std::uint8_t>((differenz << 1) ^ (differenz >> 63)));
+            bytes_.push_back(static_cast<std::uint8_t>(Zickzack(differenz)));
             letzte_ = zahl.Mantisse;
             ++zeilen_;
             return;
@@ -74,8 +81,9 @@ private:
     bool Haenge(TKurzeZahl zahl);
     // Gives the current block `stellen` decimals; false when a mantissa would grow too large.
     bool Umskalieren(int stellen);
-    // The mantissas of the rows of block `b` up to row `bis` (exclusive) into `ziel`.
-    void Entpacke(std::size_t b, std::size_t bis, std::vector<std::int64_t>& ziel) const;
+    // Calls tue(zeile, mantisse) for each row of block `b` from its first up to row `bis`
+    // (exclusive): the one place that reads the packed form back.
+    template <class F> void Durchlaufe(std::size_t b, std::size_t bis, F tue) const;
     void ZuDoubles();
 
     TArt art_ = TArt::Leer;
