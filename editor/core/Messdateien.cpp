@@ -124,38 +124,50 @@ std::size_t Zeilenzahl(std::string_view text)
     return n + 1;
 }
 
+// The column of signal `nummer` (1-based) among `spalten`; nullptr for a signal out of range.
+template <class S> const S* SpalteVon(const std::vector<S>& spalten, int nummer, int signale)
+{
+    const auto n = static_cast<std::size_t>(nummer);
+    return nummer >= 1 && nummer <= signale && n < spalten.size() ? &spalten[n] : nullptr;
+}
+
 } // namespace
 
 TMessreihe::TMessreihe(char art) : art_(art), signale_(SignalAnzahl(static_cast<TSignalArt>(art))) {}
 
+const TMessspalte* TMessreihe::AnalogSpalte(int nummer) const
+{
+    return Digital() ? nullptr : SpalteVon(analog_, nummer, signale_);
+}
+
+const std::vector<std::uint64_t>* TMessreihe::DigitalSpalte(int nummer) const
+{
+    const auto* bits = Digital() ? SpalteVon(digital_, nummer, signale_) : nullptr;
+    return bits != nullptr && !bits->empty() ? bits : nullptr;
+}
+
 double TMessreihe::Wert(int r, int nummer) const
 {
-    if (nummer < 1 || nummer > signale_ || r < 0 || r >= Anzahl()) {
+    if (r < 0 || r >= Anzahl()) {
         return 0.0;
     }
-    const auto n = static_cast<std::size_t>(nummer);
     const auto zeile = static_cast<std::size_t>(r);
-    if (Digital()) {
-        return n < digital_.size() && !digital_[n].empty() && Bit(digital_[n], zeile) ? 1.0 : 0.0;
+    if (const auto* bits = DigitalSpalte(nummer)) {
+        return Bit(*bits, zeile) ? 1.0 : 0.0;
     }
-    return n < analog_.size() ? analog_[n].Wert(zeile) : 0.0;
+    const TMessspalte* spalte = AnalogSpalte(nummer);
+    return spalte != nullptr ? spalte->Wert(zeile) : 0.0;
 }
 
 std::vector<double> TMessreihe::Werte(int nummer) const
 {
     std::vector<double> werte(static_cast<std::size_t>(Anzahl()), 0.0);
-    if (nummer < 1 || nummer > signale_) {
-        return werte;
-    }
-    const auto n = static_cast<std::size_t>(nummer);
-    if (!Digital()) {
-        if (n < analog_.size()) {
-            analog_[n].Werte(werte.size(), werte.data());
-        }
-    } else if (n < digital_.size() && !digital_[n].empty()) {
+    if (const auto* bits = DigitalSpalte(nummer)) {
         for (std::size_t r = 0; r < werte.size(); ++r) {
-            werte[r] = Bit(digital_[n], r) ? 1.0 : 0.0;
+            werte[r] = Bit(*bits, r) ? 1.0 : 0.0;
         }
+    } else if (const TMessspalte* spalte = AnalogSpalte(nummer)) {
+        spalte->Werte(werte.size(), werte.data());
     }
     return werte;
 }

@@ -40,6 +40,7 @@ public:
     // Time stamp of row r (0-based) as a day number.
     double Zeit(int r) const { return zeit_[static_cast<std::size_t>(r)]; }
     // Value of signal `nummer` (1-based) in row r; 0 for a signal out of range or without data.
+    // An analog row is read from the start of its block, up to 1,024 rows: for a curve take Werte.
     double Wert(int r, int nummer) const;
     // The values of signal `nummer` in every row, in one pass.
     std::vector<double> Werte(int nummer) const;
@@ -59,6 +60,9 @@ private:
     // Reads the line at p; returns where it ends.
     const char* LiesZeile(const char* p, const char* ende);
     void SetzeWert(std::size_t zeile, int nummer, std::string_view feld);
+    // The values of signal `nummer`; nullptr for a signal out of range or without data.
+    const TMessspalte* AnalogSpalte(int nummer) const;
+    const std::vector<std::uint64_t>* DigitalSpalte(int nummer) const;
 
     char art_;
     int signale_;

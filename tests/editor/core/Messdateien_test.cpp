@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace qvr;
 
@@ -24,6 +26,14 @@ std::string Zeile(const std::string& zeit, const std::vector<std::string>& werte
         zeile += ";" + w;
     }
     return zeile + "\r\n";
+}
+
+// The logger's time of day of second `sekunde`: "hh:mm:ss".
+std::string Uhrzeit(int sekunde)
+{
+    char zeit[16];
+    std::snprintf(zeit, sizeof(zeit), "%02d:%02d:%02d", sekunde / 3600, sekunde / 60 % 60, sekunde % 60);
+    return zeit;
 }
 
 // 256 fields of value "0" with some set: {{nummer, text}, ...}.
@@ -154,9 +164,7 @@ TEST_F(MessdateienTest, FilesAreReadInPiecesThatCutLinesAnywhere)
     std::string text;
     const int zeilen = 300;
     for (int r = 0; r < zeilen; ++r) {
-        char zeit[16];
-        std::snprintf(zeit, sizeof(zeit), "%02d:%02d:%02d", r / 3600, r / 60 % 60, r % 60);
-        text += Zeile(zeit, Felder({{1, std::to_string(r)}, {256, "12.5" + std::to_string(r % 10)}}));
+        text += Zeile(Uhrzeit(r), Felder({{1, std::to_string(r)}, {256, "12.5" + std::to_string(r % 10)}}));
     }
     ordner.Schreibe("A_14.12.2026.csv", text);
     for (const std::size_t puffer : {1, 7, 500, 600, 1000, 4096}) {
@@ -169,6 +177,47 @@ TEST_F(MessdateienTest, FilesAreReadInPiecesThatCutLinesAnywhere)
             ASSERT_EQ(a.Wert(r, 256), std::stod("12.5" + std::to_string(r % 10))) << r;
             ASSERT_DOUBLE_EQ(a.Zeit(r), tag + r / 86400.0) << r;
         }
+    }
+}
+
+// A day is kept in 64-row words (digital) and 1,024-row blocks (analog): a row read alone and the
+// curve read whole give the value written, also on either side of each boundary.
+TEST_F(MessdateienTest, ARowReadAloneAndTheWholeCurveAgreeAcrossWordsAndBlocks)
+{
+    constexpr int zeilen = 1100;
+    const int grenzen[] = {0, 63, 64, 1023, 1024, zeilen - 1};
+    const auto anGrenze = [&grenzen](int r) {
+        return std::find(std::begin(grenzen), std::end(grenzen), r) != std::end(grenzen);
+    };
+    struct TFall
+    {
+        char Art;
+        std::string (*Text)(int r, bool grenze);
+    };
+    const TFall faelle[] = {
+        // Each row its own value, the boundaries with more decimals than the rows around them.
+        {'E',
+         [](int r, bool grenze) {
+             return std::to_string(r % 97) + (grenze ? ".125" : "." + std::to_string(r % 7));
+         }},
+        {'Q', [](int r, bool grenze) { return std::string(grenze || r % 5 == 0 ? "1" : "0"); }},
+    };
+    for (const TFall& fall : faelle) {
+        std::string text;
+        for (int r = 0; r < zeilen; ++r) {
+            text += Zeile(Uhrzeit(r), Felder({{3, fall.Text(r, anGrenze(r))}}));
+        }
+        TMessreihe reihe(fall.Art);
+        reihe.LiesText(text, tag);
+        ASSERT_EQ(reihe.Anzahl(), zeilen) << fall.Art;
+        const std::vector<double> kurve = reihe.Werte(3);
+        ASSERT_EQ(kurve.size(), static_cast<std::size_t>(zeilen)) << fall.Art;
+        for (int r = 0; r < zeilen; ++r) {
+            const double geschrieben = std::stod(fall.Text(r, anGrenze(r)));
+            ASSERT_EQ(reihe.Wert(r, 3), geschrieben) << fall.Art << " row " << r;
+            ASSERT_EQ(kurve[static_cast<std::size_t>(r)], geschrieben) << fall.Art << " row " << r;
+        }
+        EXPECT_EQ(reihe.Werte(4), std::vector<double>(zeilen, 0.0)) << fall.Art << ": a signal never set";
     }
 }
 
