@@ -15,6 +15,15 @@ TFModul& FModul(TCell& zelle)
     return ModulSicht<TFModul>(zelle.Param);
 }
 
+// An F module takes the shared value of its number; one whose number is out of range keeps its
+// own.
+void GibFestwert(TFModul& f, const std::array<double, AnzahlSignale + 1>& festwerte)
+{
+    if (f.Nummer >= 1 && f.Nummer <= AnzahlSignale) {
+        f.Wert = festwerte[static_cast<std::size_t>(f.Nummer)];
+    }
+}
+
 } // namespace
 
 bool TQVR::KreisLeer(int kreis) const
@@ -167,13 +176,9 @@ void TEditor::BildeFRArray()
 
 void TEditor::SetzeFWert(int n)
 {
-    if (n < 1 || n > AnzahlSignale) {
-        return;
-    }
-    const double wert = Festwerte[static_cast<std::size_t>(n)];
-    QVR.JedeZelle([n, wert](TCell& zelle, const TZellOrt&) {
+    QVR.JedeZelle([this, n](TCell& zelle, const TZellOrt&) {
         if (zelle.Typ == 'F' && FModul(zelle).Nummer == n) {
-            FModul(zelle).Wert = wert;
+            GibFestwert(FModul(zelle), Festwerte);
         }
     });
 }
@@ -181,12 +186,8 @@ void TEditor::SetzeFWert(int n)
 void TEditor::SetzeFWerte()
 {
     QVR.JedeZelle([this](TCell& zelle, const TZellOrt&) {
-        if (zelle.Typ != 'F') {
-            return;
-        }
-        TFModul& f = FModul(zelle);
-        if (f.Nummer >= 1 && f.Nummer <= AnzahlSignale) {
-            f.Wert = Festwerte[static_cast<std::size_t>(f.Nummer)];
+        if (zelle.Typ == 'F') {
+            GibFestwert(FModul(zelle), Festwerte);
         }
     });
 }
