@@ -67,7 +67,7 @@ void TPanoBild::Male(const std::vector<TFigur>& figuren, const TFarben& farben)
             // Filled without an outline, so that it stays inside its rectangle as the bars do.
             maler.setPen(Qt::NoPen);
             maler.setBrush(farbe);
-            maler.drawEllipse(QRect(r.Links, r.Oben, r.Rechts - r.Links, r.Unten - r.Oben));
+            maler.drawEllipse(rahmen);
             break;
         case TFigurArt::Polygon: {
             QPolygon punkte;
