@@ -164,9 +164,8 @@ void TForm1::Timer1Timer()
     }
     pano_->Aufbau(bild_);
     Pano->Male(bild_.Figuren, farben_);
-    const TKnopfGruppe& gruppe = pano_->Knoepfe();
+    ZeigeGedrueckt();
     for (std::size_t k = 1; k < Knoepfe.size(); ++k) {
-        Knoepfe[k]->setChecked(gruppe.Gedrueckt(static_cast<int>(k)));
         Knoepfe[k]->setVisible(bild_.KnopfSichtbar[k]);
         Knoepfe[k]->setEnabled(bild_.KnopfSichtbar[k]);
     }
@@ -183,6 +182,11 @@ void TForm1::ButtonClick(QObject* sender)
     }
     pano_->ButtonClick(TagVon(sender));
     // The group decides: the clicked button's own toggle may have to be undone, another released.
+    ZeigeGedrueckt();
+}
+
+void TForm1::ZeigeGedrueckt()
+{
     const TKnopfGruppe& gruppe = pano_->Knoepfe();
     for (std::size_t k = 1; k < Knoepfe.size(); ++k) {
         Knoepfe[k]->setChecked(gruppe.Gedrueckt(static_cast<int>(k)));

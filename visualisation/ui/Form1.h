@@ -71,6 +71,8 @@ private:
     bool LadeHintergrund(const std::string& datei);
     void ErzeugeBedienelemente();
     void PasseGroesseAn();
+    // Every button pressed or released as its group has it.
+    void ZeigeGedrueckt();
 
     TDialoge& dialoge_;
     std::unique_ptr<TProzessabbildSicht> sicht_;
