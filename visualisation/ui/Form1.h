@@ -53,7 +53,8 @@ public:
 
     TPanoBild* Pano = nullptr;
     QTimer* Timer1 = nullptr;
-    // Button and edit field k (1..50) are element k - 1; each control's "Tag" is its element.
+    // Knoepfe[k] and Eingaben[k] are button and edit field k (1..50); index 0 is unused. Each
+    // control's "Tag" is the number of its element.
     std::vector<QPushButton*> Knoepfe;
     std::vector<QLineEdit*> Eingaben;
 
