@@ -49,16 +49,8 @@ void BaueVollesProjekt(TEditor& ed)
             }
         }
     }
+    KopiereInAlleKreise(ed, Kreise);
     for (int kreis = 2; kreis <= Kreise; ++kreis) {
-        for (int c = 0; c < AnzahlSpalten; ++c) {
-            for (int r = 0; r < AnzahlZeilen; ++r) {
-                ed.QVR.Zellen(kreis, c, r) = ed.QVR.Zellen(Kreis, c, r);
-            }
-        }
-        for (int w = 1; w <= WiresProKreis; ++w) {
-            ed.QVR.XWires(kreis, w) = ed.QVR.XWires(Kreis, w);
-            ed.QVR.YWires(kreis, w) = ed.QVR.YWires(Kreis, w);
-        }
         ed.QVR.Beschreibung(kreis) = "Heizkreis " + std::to_string(kreis) + "\r\nVorlauf und Pumpe";
     }
 }

@@ -49,13 +49,7 @@ void BM_Querverweisliste_VolleKreise(benchmark::State& state)
     auto ed = std::make_unique<TEditor>("/");
     ed->LeereProjekt();
     BaueVollenKreis(*ed);
-    for (int kreis = 2; kreis <= AnzahlRegelkreise; ++kreis) {
-        for (int c = 0; c < AnzahlSpalten; ++c) {
-            for (int r = 0; r < AnzahlZeilen; ++r) {
-                ed->QVR.Zellen(kreis, c, r) = ed->QVR.Zellen(Kreis, c, r);
-            }
-        }
-    }
+    KopiereInAlleKreise(*ed, AnzahlRegelkreise);
     Nummeriere(*ed);
     Miss(state, *ed);
 }

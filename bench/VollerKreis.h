@@ -76,4 +76,20 @@ inline void BaueVollenKreis(TEditor& ed)
     }
 }
 
+// Loops 2..bis become copies of the full loop 1, cells and wires.
+inline void KopiereInAlleKreise(TEditor& ed, int bis)
+{
+    for (int kreis = 2; kreis <= bis; ++kreis) {
+        for (int c = 0; c < AnzahlSpalten; ++c) {
+            for (int r = 0; r < AnzahlZeilen; ++r) {
+                ed.QVR.Zellen(kreis, c, r) = ed.QVR.Zellen(Kreis, c, r);
+            }
+        }
+        for (int w = 1; w <= WiresProKreis; ++w) {
+            ed.QVR.XWires(kreis, w) = ed.QVR.XWires(Kreis, w);
+            ed.QVR.YWires(kreis, w) = ed.QVR.YWires(Kreis, w);
+        }
+    }
+}
+
 } // namespace qvr::bench
