@@ -8,7 +8,6 @@
 #include "Druckrahmen.h"
 #include "Editor.h"
 #include "Module.h"
-#include "Projektdaten.h"
 #include "TempOrdner.h"
 
 #include <benchmark/benchmark.h>
@@ -44,17 +43,14 @@ void BM_Modulbloecke_VollesProjekt(benchmark::State& state)
         }
     }
 
-    TProjektdaten daten{};
     std::size_t texte = 0;
     for (auto _ : state) {
-        test::TDruckprotokoll flaeche;
-        TDruckrahmen rahmen(flaeche, daten);
-        rahmen.PrinterInit(4961, 7016);
+        test::TDruckjob job(4961, 7016);
         for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-            DruckeModulbloecke(rahmen, *ed, kreis, true);
+            DruckeModulbloecke(job.rahmen, *ed, kreis, true);
         }
-        texte = flaeche.Texte.size();
-        benchmark::DoNotOptimize(flaeche.Texte.data());
+        texte = job.flaeche.Texte.size();
+        benchmark::DoNotOptimize(job.flaeche.Texte.data());
     }
     state.counters["texts"] = static_cast<double>(texte);
 }

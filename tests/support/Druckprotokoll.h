@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Druckrahmen.h"
+#include "Projektdaten.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,17 @@ public:
         }
         return texte;
     }
+};
+
+// A print job on the recording canvas, begun on a page of `breite` x `hoehe`; its headers print
+// the designation of `daten`, empty until a test sets it.
+struct TDruckjob
+{
+    TDruckjob(std::int32_t breite, std::int32_t hoehe) { rahmen.PrinterInit(breite, hoehe); }
+
+    TProjektdaten daten{};
+    TDruckprotokoll flaeche;
+    TDruckrahmen rahmen{flaeche, daten};
 };
 
 } // namespace qvr::test

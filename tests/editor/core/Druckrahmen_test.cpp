@@ -6,26 +6,17 @@
 #include <gtest/gtest.h>
 
 using namespace qvr;
-using qvr::test::TDruckprotokoll;
 
 namespace {
 
-class DruckrahmenTest : public ::testing::Test
+class DruckrahmenTest : public ::testing::Test, protected test::TDruckjob
 {
 protected:
-    DruckrahmenTest()
-    {
-        LeereProjektdaten(daten);
-        rahmen.PrinterInit(Breite, Hoehe);
-    }
+    DruckrahmenTest() : TDruckjob(Breite, Hoehe) { LeereProjektdaten(daten); }
 
     static constexpr std::int32_t Breite = 5000;
     static constexpr std::int32_t Hoehe = 7000;
     static constexpr std::int32_t LH = 140; // the canvas's text height 100 + 40
-
-    TProjektdaten daten{};
-    TDruckprotokoll flaeche;
-    TDruckrahmen rahmen{flaeche, daten};
 };
 
 TEST_F(DruckrahmenTest, GeometryOfTheJob)

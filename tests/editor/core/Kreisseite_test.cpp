@@ -8,7 +8,6 @@
 #include "Fehler.h"
 #include "Module.h"
 #include "Projekt.h"
-#include "Projektdaten.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 #include "typen.h"
@@ -515,10 +514,8 @@ TEST_F(KreisseiteTest, ModuleBlocksOfALoopColumnByColumnEachWithItsSeparator)
     Rec<THModul>(test::Setze(qvr, 4, 1, 0, 'H')).Nummer = 9;
     test::Setze(qvr, 5, 0, 0, 'E'); // another loop
 
-    TProjektdaten daten{};
-    test::TDruckprotokoll flaeche;
-    TDruckrahmen rahmen(flaeche, daten);
-    rahmen.PrinterInit(50000, 70000);
+    test::TDruckjob job(50000, 70000);
+    auto& [daten, flaeche, rahmen] = job;
     rahmen.PosY = rahmen.Rand;
     DruckeModulbloecke(rahmen, *ed, 4, true);
 
@@ -574,10 +571,8 @@ TEST_F(KreisseiteTest, AnErrorEndsTheLoopBehindTheBlocksPrintedSoFar)
     Rec<TEModul>(test::Setze(ed->QVR, 1, 0, 1, 'E')).Nummer = 4; // ESignale.txt has three lines
     test::Setze(ed->QVR, 1, 1, 0, 'M');
 
-    TProjektdaten daten{};
-    test::TDruckprotokoll flaeche;
-    TDruckrahmen rahmen(flaeche, daten);
-    rahmen.PrinterInit(50000, 70000);
+    test::TDruckjob job(50000, 70000);
+    auto& [daten, flaeche, rahmen] = job;
     EXPECT_THROW(DruckeModulbloecke(rahmen, *ed, 1, false), EStringListError);
     ASSERT_FALSE(flaeche.Texte.empty());
     EXPECT_EQ(flaeche.Texte.back().Text, ModulTrenner);
@@ -586,10 +581,9 @@ TEST_F(KreisseiteTest, AnErrorEndsTheLoopBehindTheBlocksPrintedSoFar)
 
 TEST_F(KreisseiteTest, SecondSegmentsFollowTheFirstAndAlignedLinesStandUnderThem)
 {
-    TProjektdaten daten{};
-    test::TDruckprotokoll flaeche; // every character 10 wide, every line 100 + 40 high
-    TDruckrahmen rahmen(flaeche, daten);
-    rahmen.PrinterInit(1000, 70000); // the margin is 100
+    // Every character 10 wide, every line 100 + 40 high, the margin 100.
+    test::TDruckjob job(1000, 70000);
+    auto& [daten, flaeche, rahmen] = job;
     rahmen.PosY = 1000;
     const std::vector<TDruckZeile> zeilen = {
         Z("Modul: C"),         Z("In X5", " --- Out1 X6"), Unter(" --- Out2 X7"),
