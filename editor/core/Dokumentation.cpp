@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Gitter.h"
+#include "Kreisseite.h"
 #include "Projektdaten.h"
 #include "Querverweis.h"
 #include "Signaleditor.h"
@@ -66,6 +67,38 @@ TDokumentation::TDokumentation(TDruckrahmen& rahmen, TEditor& ed, TGruppenwahl w
 {
     if (!waehle_) {
         waehle_ = [this](std::int32_t g) { ed_.Signaleditor.WaehleZumDruck(g); };
+    }
+}
+
+void TDokumentation::Drucke(const TDruckAuswahl& wahl, TKreisAnzeige& anzeige)
+{
+    bool erster = true;
+    const auto abschnitt = [&](std::string_view titel) {
+        if (!erster) {
+            rahmen_.NeueSeite(false);
+        }
+        erster = false;
+        rahmen_.Titel = titel;
+    };
+    if (wahl.Projekt) {
+        abschnitt(TitelProjektdaten);
+        PrintProjektDaten();
+    }
+    if (wahl.Regelkreise) {
+        abschnitt(TitelRegelkreise);
+        BuildChecksum(ed_);
+        rahmen_.DruckeHeader(rahmen_.Rand);
+        PrintRKreis(rahmen_, ed_, wahl.AlleKreise, wahl.XYSignale, anzeige);
+    }
+    if (wahl.Querverweise) {
+        abschnitt(TitelQuerverweise);
+        rahmen_.DruckeHeader(rahmen_.Rand);
+        PrintQuerverweis();
+    }
+    if (wahl.Signale) {
+        abschnitt(TitelSignallisten);
+        rahmen_.DruckeHeader(rahmen_.Rand);
+        PrintSignale();
     }
 }
 

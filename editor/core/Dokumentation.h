@@ -1,6 +1,6 @@
-// The text sections of the printed documentation, each printed through the page frame: the
-// project data, the cross references of every used signal and the signal lists, printed as the
-// signal editor's table. The print run (the window) calls them in its fixed order.
+// The printed documentation, every page through the page frame: the project data, the loop
+// pages, the cross references of every used signal and the signal lists, printed as the signal
+// editor's table, in this order and each section after the first on a new page.
 #pragma once
 
 #include "Druckrahmen.h"
@@ -12,6 +12,18 @@ namespace qvr {
 
 class TEditor;
 class TGitter;
+class TKreisAnzeige;
+
+// The sections and options the user chose for one print run.
+struct TDruckAuswahl
+{
+    bool Projekt = false;
+    bool Regelkreise = false;
+    bool AlleKreise = false; // all loops, not only the current one
+    bool XYSignale = false;  // the wire numbers of the module pins
+    bool Querverweise = false;
+    bool Signale = false;
+};
 
 class TDokumentation
 {
@@ -21,6 +33,11 @@ public:
 
     // Without `waehle`, the groups are selected in the editor's signal table directly.
     TDokumentation(TDruckrahmen& rahmen, TEditor& ed, TGruppenwahl waehle = {});
+
+    // The chosen sections of one job; the loop pages print the loops through `anzeige`. The
+    // loop pages regenerate the module table in memory first, so that the pins print the
+    // project's wire numbers.
+    void Drucke(const TDruckAuswahl& wahl, TKreisAnzeige& anzeige);
 
     // Its own header with the title "Projektdaten", ten empty lines, then the seven lines.
     void PrintProjektDaten();

@@ -94,6 +94,27 @@ private:
     TDruckListen& listen_;
 };
 
+void DruckeKreis(TDruckrahmen& rahmen, TEditor& ed, int kreis, bool ersterDesBereichs, bool xySignale,
+                 TKreisAnzeige& anzeige)
+{
+    ed.AktRKreis = static_cast<std::uint8_t>(kreis);
+    anzeige.NeuAufbauen();
+    if (!ersterDesBereichs) {
+        rahmen.NeueSeiteMitKopf();
+    }
+    const std::int32_t seite = rahmen.Seitenbreite - 2 * rahmen.Rand;
+    anzeige.Bild(rahmen.Rand, rahmen.PosY, seite);
+    // The text begins a margin below the picture.
+    rahmen.PosY += seite + rahmen.Rand;
+    rahmen.DruckeZeile("Regelkreis " + std::to_string(kreis));
+    for (const std::string& zeile : anzeige.Beschreibungszeilen()) {
+        rahmen.DruckeZeile(zeile);
+    }
+    // The module blocks begin on a page of their own.
+    rahmen.NeueSeiteMitKopf();
+    DruckeModulbloecke(rahmen, ed, kreis, xySignale);
+}
+
 } // namespace
 
 TDruckListen::TDruckListen(std::string progDir) : progDir_(std::move(progDir)) {}
@@ -158,6 +179,30 @@ void DruckeZeilen(TDruckrahmen& rahmen, std::span<const TDruckZeile> zeilen)
         }
         unter = rahmen.DruckeText(x, zeile.Text, false);
         rahmen.DruckeText(unter, *zeile.Zweiter, true);
+    }
+}
+
+void PrintRKreis(TDruckrahmen& rahmen, TEditor& ed, bool All, bool xySignale, TKreisAnzeige& anzeige)
+{
+    const std::uint8_t vorher = ed.AktRKreis;
+    // The main window shows the loop from before again, also behind an error.
+    struct TZurueck
+    {
+        TEditor& ed;
+        TKreisAnzeige& anzeige;
+        std::uint8_t kreis;
+        ~TZurueck()
+        {
+            ed.AktRKreis = kreis;
+            anzeige.NeuAufbauen();
+        }
+    } zurueck{ed, anzeige, vorher};
+    const int erster = All ? 1 : vorher;
+    const int letzter = All ? AnzahlRegelkreise : vorher;
+    for (int kreis = erster; kreis <= letzter; ++kreis) {
+        if (!ed.QVR.KreisLeer(kreis)) {
+            DruckeKreis(rahmen, ed, kreis, kreis == erster, xySignale, anzeige);
+        }
     }
 }
 

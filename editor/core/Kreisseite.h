@@ -1,6 +1,6 @@
-// The texts of the printed loop pages: the loop's number and description, and one block of
-// lines per module that says where it stands, what it is, its parameters and, on request, the
-// wire numbers of its pins. What a block holds per letter is the per-letter table's; here it is
+// The printed loop pages: the loop's picture, number and description, then one block of lines
+// per module that says where it stands, what it is, its parameters and, on request, the wire
+// numbers of its pins. What a block holds per letter is the per-letter table's; here it is
 // filled with the record's values and the names read from the signal files and function lists.
 // The page frame prints the lines; DruckeZeilen places their segments.
 #pragma once
@@ -78,5 +78,27 @@ void DruckeZeilen(TDruckrahmen& rahmen, std::span<const TDruckZeile> zeilen);
 // read from the files of the editor's program folder as they are now; an error there ends the
 // print behind the blocks printed so far.
 void DruckeModulbloecke(TDruckrahmen& rahmen, const TEditor& ed, int kreis, bool xySignale);
+
+// What a loop page takes from the main window: the loop's picture and its description as the
+// window draws and wraps them for the current loop.
+class TKreisAnzeige
+{
+public:
+    virtual ~TKreisAnzeige() = default;
+
+    // The editor's current loop has changed: the picture and the description show it.
+    virtual void NeuAufbauen() = 0;
+    // The lines the description field shows, from the top, in code page 1252.
+    virtual std::vector<std::string> Beschreibungszeilen() = 0;
+    // Prints the picture into the square of side `seite` whose top left corner is (x, y).
+    virtual void Bild(std::int32_t x, std::int32_t y, std::int32_t seite) = 0;
+};
+
+// The loop pages of loops 1..200 with `All`, else of the current loop: each loop with a module
+// becomes current for a moment, its picture is printed with its number and description, then
+// its module blocks on a new page, with the wire numbers of the pins with `xySignale`. Only the
+// first loop of the range goes on the page already begun. The loop current before is current
+// again at the end, also when an error ends the print.
+void PrintRKreis(TDruckrahmen& rahmen, TEditor& ed, bool All, bool xySignale, TKreisAnzeige& anzeige);
 
 } // namespace qvr

@@ -10,7 +10,6 @@
 #include "Form3.h"
 #include "Kreisseite.h"
 #include "QtText.h"
-#include "WireNetze.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -68,6 +67,31 @@ QStringList FeldZeilen(const QPlainTextEdit& feld)
     return zeilen;
 }
 
+// The loop pages print the main window's picture and description of the current loop.
+class TFensterKreisAnzeige final : public TKreisAnzeige
+{
+public:
+    TFensterKreisAnzeige(TForm1& form1, QPainter& maler) : form1_(form1), maler_(maler) {}
+
+    void NeuAufbauen() override { form1_.NeuAufbauen(); }
+    std::vector<std::string> Beschreibungszeilen() override
+    {
+        std::vector<std::string> zeilen;
+        for (const QString& zeile : FeldZeilen(*form1_.RKBeschreibung)) {
+            zeilen.push_back(NachCp1252(zeile));
+        }
+        return zeilen;
+    }
+    void Bild(std::int32_t x, std::int32_t y, std::int32_t seite) override
+    {
+        maler_.drawImage(QRect(x, y, seite, seite), form1_.Image1->Canvas);
+    }
+
+private:
+    TForm1& form1_;
+    QPainter& maler_;
+};
+
 } // namespace
 
 TForm7::TForm7(TEditor& ed, TDialoge& dialoge, TForm1& form1, TForm3* form3, QWidget* parent)
@@ -106,7 +130,7 @@ void TForm7::btDruckClick()
         QPainter maler;
         if (PrinterInit(maler)) {
             try {
-                Drucke();
+                Drucke(maler);
                 maler.end();
             } catch (const std::exception& fehler) {
                 // Half a documentation is no documentation: the job is dropped, and so is the
@@ -124,7 +148,6 @@ void TForm7::btDruckClick()
         }
         rahmen_.reset();
         flaeche_.reset();
-        maler_ = nullptr;
     }
     done(QDialog::Accepted);
 }
@@ -135,14 +158,13 @@ bool TForm7::PrinterInit(QPainter& maler)
         dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
         return false;
     }
-    maler_ = &maler;
     flaeche_ = std::make_unique<TQtDruckflaeche>(maler, Printer);
     rahmen_ = std::make_unique<TDruckrahmen>(*flaeche_, ed_.Projektdaten);
     rahmen_->PrinterInit(Printer.width(), Printer.height());
     return true;
 }
 
-void TForm7::Drucke()
+void TForm7::Drucke(QPainter& maler)
 {
     // Without the signal editor's window, the documentation selects in the editor's table.
     TDokumentation::TGruppenwahl waehle;
@@ -150,78 +172,14 @@ void TForm7::Drucke()
         waehle = [f = form3_](std::int32_t g) { f->WaehleZumDruck(g); };
     }
     TDokumentation doku(*rahmen_, ed_, std::move(waehle));
-    bool erster = true;
-    const auto abschnitt = [&](std::string_view titel) {
-        if (!erster) {
-            rahmen_->NeueSeite(false);
-        }
-        erster = false;
-        rahmen_->Titel = titel;
-    };
-    if (cbProjekt->isChecked()) {
-        abschnitt(TitelProjektdaten);
-        doku.PrintProjektDaten();
-    }
-    if (cbRegelkreis->isChecked()) {
-        abschnitt(TitelRegelkreise);
-        BuildChecksum(ed_);
-        rahmen_->DruckeHeader(rahmen_->Rand);
-        PrintRKreis(cbAlle->isChecked());
-    }
-    if (cbQuer->isChecked()) {
-        abschnitt(TitelQuerverweise);
-        rahmen_->DruckeHeader(rahmen_->Rand);
-        doku.PrintQuerverweis();
-    }
-    if (cbSignale->isChecked()) {
-        abschnitt(TitelSignallisten);
-        rahmen_->DruckeHeader(rahmen_->Rand);
-        doku.PrintSignale();
-    }
-}
-
-void TForm7::PrintRKreis(bool All)
-{
-    const std::uint8_t vorher = ed_.AktRKreis;
-    // The main window shows the loop from before again, also behind an error.
-    struct TZurueck
-    {
-        TEditor& ed;
-        TForm1& form1;
-        std::uint8_t kreis;
-        ~TZurueck()
-        {
-            ed.AktRKreis = kreis;
-            form1.NeuAufbauen();
-        }
-    } zurueck{ed_, form1_, vorher};
-    const int erster = All ? 1 : vorher;
-    const int letzter = All ? AnzahlRegelkreise : vorher;
-    for (int kreis = erster; kreis <= letzter; ++kreis) {
-        if (!ed_.QVR.KreisLeer(kreis)) {
-            DruckeKreis(kreis, kreis == erster);
-        }
-    }
-}
-
-void TForm7::DruckeKreis(int kreis, bool ersterDesBereichs)
-{
-    ed_.AktRKreis = static_cast<std::uint8_t>(kreis);
-    form1_.NeuAufbauen();
-    TDruckrahmen& r = *rahmen_;
-    if (!ersterDesBereichs) {
-        r.NeueSeiteMitKopf();
-    }
-    const std::int32_t seite = r.Seitenbreite - 2 * r.Rand;
-    maler_->drawImage(QRect(r.Rand, r.PosY, seite, seite), form1_.Image1->Canvas);
-    r.PosY += r.Seitenbreite - r.Rand;
-    r.DruckeZeile("Regelkreis " + std::to_string(kreis));
-    for (const QString& zeile : FeldZeilen(*form1_.RKBeschreibung)) {
-        r.DruckeZeile(NachCp1252(zeile));
-    }
-    // The module blocks begin on a page of their own.
-    r.NeueSeiteMitKopf();
-    DruckeModulbloecke(r, ed_, kreis, cbXYSig->isChecked());
+    TFensterKreisAnzeige anzeige(form1_, maler);
+    doku.Drucke({.Projekt = cbProjekt->isChecked(),
+                 .Regelkreise = cbRegelkreis->isChecked(),
+                 .AlleKreise = cbAlle->isChecked(),
+                 .XYSignale = cbXYSig->isChecked(),
+                 .Querverweise = cbQuer->isChecked(),
+                 .Signale = cbSignale->isChecked()},
+                anzeige);
 }
 
 } // namespace qvr

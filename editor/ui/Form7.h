@@ -51,27 +51,18 @@ public:
     // The print run; the window closes at its end, whatever happened.
     void btDruckClick();
 
-    // Only inside a run: the loop pages of loops 1..200 with `All`, else of the current loop:
-    // each loop with a module becomes current for a moment, its drawing is printed with its
-    // number and description, then its module blocks on a new page, with the wire numbers of
-    // the pins when "X/Y-Signale" is checked. The loop current before is current again at the
-    // end, also when an error ends the run.
-    void PrintRKreis(bool All);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     // Begins the job; false after the error was shown.
     bool PrinterInit(QPainter& maler);
-    void Drucke();
-    void DruckeKreis(int kreis, bool ersterDesBereichs);
+    void Drucke(QPainter& maler);
 
     TEditor& ed_;
     TDialoge& dialoge_;
     TForm1& form1_;
     TForm3* form3_;
-    QPainter* maler_ = nullptr; // open on Printer while a run prints
     std::unique_ptr<TQtDruckflaeche> flaeche_;
     std::unique_ptr<TDruckrahmen> rahmen_;
 };

@@ -2,6 +2,7 @@
 
 #include "Druckprotokoll.h"
 #include "Editor.h"
+#include "Kreisseite.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 
@@ -10,6 +11,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace qvr;
@@ -147,6 +149,45 @@ TEST_F(DokumentationTest, ProjectWithoutSignalModulesPrintsNoCrossReference)
     Setze(1, 0, 0, 'R', 5);
     doku.PrintQuerverweis();
     EXPECT_TRUE(flaeche.Texte.empty());
+}
+
+// The loop pages of an empty project print no loop, so nothing is asked of the main window.
+class TOhneKreise : public TKreisAnzeige
+{
+public:
+    void NeuAufbauen() override {}
+    std::vector<std::string> Beschreibungszeilen() override { return {}; }
+    void Bild(std::int32_t, std::int32_t, std::int32_t) override { ADD_FAILURE() << "a loop picture"; }
+};
+
+// The sections in their fixed order, whatever the order of the check boxes: each but the first
+// on a new page, each with its title in the header.
+TEST_F(DokumentationTest, ChosenSectionsInTheirOrderEachAfterTheFirstOnANewPage)
+{
+    struct Fall
+    {
+        TDruckAuswahl wahl;
+        std::vector<std::string_view> titel; // the header title of each page
+    };
+    const Fall faelle[] = {
+        {{.Projekt = true, .Regelkreise = true, .Querverweise = true, .Signale = true},
+         {TitelProjektdaten, TitelRegelkreise, TitelQuerverweise, TitelSignallisten}},
+        {{.Querverweise = true, .Signale = true}, {TitelQuerverweise, TitelSignallisten}},
+        {{.Regelkreise = true, .AlleKreise = true}, {TitelRegelkreise}},
+    };
+    for (const Fall& fall : faelle) {
+        test::TDruckjob job(Breite, Hoehe);
+        TDokumentation lauf(job.rahmen, ed);
+        TOhneKreise anzeige;
+        lauf.Drucke(fall.wahl, anzeige);
+        ASSERT_EQ(job.flaeche.Seiten, static_cast<int>(fall.titel.size())) << fall.titel.front();
+        for (std::size_t seite = 1; seite <= fall.titel.size(); ++seite) {
+            const auto texte = job.flaeche.TexteDerSeite(static_cast<int>(seite));
+            ASSERT_GE(texte.size(), 2u);
+            EXPECT_EQ(texte[0], "Projekt:   Seite: " + std::to_string(seite));
+            EXPECT_EQ(texte[1], fall.titel[seite - 1]);
+        }
+    }
 }
 
 TEST_F(DokumentationTest, HighestNumberPerLetter)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qvr;
@@ -597,4 +598,123 @@ TEST_F(KreisseiteTest, SecondSegmentsFollowTheFirstAndAlignedLinesStandUnderThem
               (std::vector<std::string>{"100,1000:Modul: C", "100,1140:In X5", "150,1140: --- Out1 X6",
                                         "150,1280: --- Out2 X7", "150,1420: --- Out3 X8", "100,1560:Soll X12",
                                         "180,1560:Aus+ Y6", "100,1700:Ein- Y4"}));
+}
+
+// The main window as the loop pages see it: it records which loop it was asked to show and
+// where each picture went.
+class TAnzeigeProtokoll : public TKreisAnzeige
+{
+public:
+    struct TBild
+    {
+        int Kreis;
+        int Seite;
+        std::int32_t X, Y, Seitenlaenge;
+        bool operator==(const TBild&) const = default;
+    };
+
+    TAnzeigeProtokoll(const TEditor& ed, const test::TDruckprotokoll& flaeche) : ed_(ed), flaeche_(flaeche) {}
+
+    void NeuAufbauen() override { Gezeigt.push_back(ed_.AktRKreis); }
+    std::vector<std::string> Beschreibungszeilen() override { return {"Vorlauf", "Pumpe"}; }
+    void Bild(std::int32_t x, std::int32_t y, std::int32_t seite) override
+    {
+        Bilder.push_back({ed_.AktRKreis, flaeche_.Seiten, x, y, seite});
+    }
+
+    std::vector<int> Gezeigt; // the current loop at each rebuild
+    std::vector<TBild> Bilder;
+
+private:
+    const TEditor& ed_;
+    const test::TDruckprotokoll& flaeche_;
+};
+
+class KreisseitenTest : public KreisseiteTest
+{
+protected:
+    KreisseitenTest()
+    {
+        ed->LeereProjekt();
+        rahmen.Titel = TitelRegelkreise;
+        rahmen.DruckeHeader(rahmen.Rand); // the section's page, as the print run begins it
+    }
+
+    std::unique_ptr<TEditor> ed = std::make_unique<TEditor>(ordner.Pfad());
+    test::TDruckjob job{5000, 7000}; // margin 500, lines 140 apart
+    TDruckrahmen& rahmen = job.rahmen;
+    TAnzeigeProtokoll anzeige{*ed, job.flaeche};
+};
+
+TEST_F(KreisseitenTest, PictureNumberDescriptionThenTheBlocksOnAPageOfTheirOwn)
+{
+    ed->AktRKreis = 3;
+    test::Setze(ed->QVR, 1, 0, 0, 'R');
+    test::Setze(ed->QVR, 4, 2, 1, 'R');
+    PrintRKreis(rahmen, *ed, true, false, anzeige);
+
+    // The picture fills the width inside the margins below the header; the text begins a
+    // margin below it.
+    EXPECT_EQ(anzeige.Bilder,
+              (std::vector<TAnzeigeProtokoll::TBild>{{1, 1, 500, 920, 4000}, {4, 3, 500, 920, 4000}}));
+    const test::TDruckprotokoll& f = job.flaeche;
+    EXPECT_EQ(f.TexteDerSeite(1), (std::vector<std::string>{"Projekt:   Seite: 1", "Regelkreise",
+                                                            "Regelkreis 1", "Vorlauf", "Pumpe"}));
+    EXPECT_EQ(f.Texte[2].Y, 920 + 4500);
+    const auto bloecke = f.TexteDerSeite(2);
+    ASSERT_GE(bloecke.size(), 3u);
+    EXPECT_EQ(bloecke[0], "Projekt:   Seite: 2");
+    EXPECT_EQ(bloecke[2], "Modul: R - Regler   x: 0  y: 0");
+    EXPECT_EQ(bloecke.back(), ModulTrenner);
+    EXPECT_EQ(f.TexteDerSeite(3)[2], "Regelkreis 4");
+    EXPECT_EQ(f.TexteDerSeite(4)[2], "Modul: R - Regler   x: 2  y: 1");
+    EXPECT_EQ(f.Seiten, 4);
+    // Each printed loop was current while it printed; the one from before is current again.
+    EXPECT_EQ(anzeige.Gezeigt, (std::vector<int>{1, 4, 3}));
+    EXPECT_EQ(ed->AktRKreis, 3);
+}
+
+// Only the first loop of the range goes on the section's page, also when it is empty and so
+// not printed; without "alle" the range is the current loop alone.
+TEST_F(KreisseitenTest, OnlyTheFirstLoopOfTheRangeSharesTheSectionPage)
+{
+    struct Fall
+    {
+        bool alle;
+        int aktuell;
+        std::vector<int> belegt;
+        std::vector<std::pair<int, int>> bilder; // loop and page of each picture
+    };
+    const Fall faelle[] = {
+        {true, 3, {2, 5}, {{2, 2}, {5, 4}}},
+        {false, 5, {2, 5}, {{5, 1}}},
+        {false, 4, {2, 5}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        ed->LeereProjekt();
+        ed->AktRKreis = static_cast<std::uint8_t>(fall.aktuell);
+        for (const int kreis : fall.belegt) {
+            test::Setze(ed->QVR, kreis, 0, 0, 'R');
+        }
+        test::TDruckjob neu{5000, 7000};
+        TAnzeigeProtokoll protokoll{*ed, neu.flaeche};
+        neu.rahmen.DruckeHeader(neu.rahmen.Rand);
+        PrintRKreis(neu.rahmen, *ed, fall.alle, false, protokoll);
+        std::vector<std::pair<int, int>> bilder;
+        for (const auto& b : protokoll.Bilder) {
+            bilder.emplace_back(b.Kreis, b.Seite);
+        }
+        EXPECT_EQ(bilder, fall.bilder) << fall.alle << " " << fall.aktuell;
+        EXPECT_EQ(protokoll.Gezeigt.back(), fall.aktuell);
+        EXPECT_EQ(ed->AktRKreis, fall.aktuell);
+    }
+}
+
+TEST_F(KreisseitenTest, AnErrorLeavesTheLoopFromBeforeCurrent)
+{
+    ed->AktRKreis = 7;
+    Rec<TEModul>(test::Setze(ed->QVR, 2, 0, 0, 'E')).Nummer = 4; // ESignale.txt has three lines
+    EXPECT_THROW(PrintRKreis(rahmen, *ed, true, false, anzeige), EStringListError);
+    EXPECT_EQ(anzeige.Gezeigt, (std::vector<int>{2, 7}));
+    EXPECT_EQ(ed->AktRKreis, 7);
 }
