@@ -40,6 +40,7 @@ QCheckBox* Haken(QWidget* eltern, const char* text, const QRect& platz, bool an)
 QStringList GezeigteZeilen(const QPlainTextEdit& feld, const QString& zeile)
 {
     const qreal rand = feld.document()->documentMargin();
+    // The main window shows the description's scroll bar always, so it always takes its width.
     const qreal breite =
         feld.contentsRect().width() - feld.verticalScrollBar()->sizeHint().width() - 2 * rand;
     QTextLayout layout(zeile, feld.font());
