@@ -15,6 +15,7 @@
 #include "Form7.h"
 #include "Form9.h"
 #include "Moduldialoge.h"
+#include "Schriften.h"
 #include "Uebersetzung.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera");
     qvr::LadeQtUebersetzung(app);
+    qvr::SetzeFensterschrift();
     qvr::BeendeBeiSignalen(app);
 
     qvr::TEditor editor(qvr::ProgDir());

@@ -7,6 +7,7 @@
 #include "IOBoxAnbindung.h"
 #include "Prozessabbild.h"
 #include "Schaltkanal.h"
+#include "Schriften.h"
 #include "Uebersetzung.h"
 #include "UnitSP.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_RT");
     qvr::LadeQtUebersetzung(app);
+    qvr::SetzeFensterschrift();
     qvr::BeendeBeiSignalen(app);
 
     qvr::TQtDialoge dialoge;

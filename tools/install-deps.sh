@@ -14,7 +14,11 @@ pakete=(
   qt6-translations-l10n
   libjpeg62-turbo-dev
   # run-demo without a display: a virtual one, window lookup and screenshots.
-  xvfb xauth xdotool imagemagick fonts-dejavu-core
+  xvfb xauth xdotool imagemagick
+  # The fonts the windows' layouts were measured with and ask for by name (common/ui/Schriften.h):
+  # DejaVu Sans and DejaVu Sans Mono from the core package, DejaVu Sans Condensed from the extra
+  # one.
+  fonts-dejavu-core fonts-dejavu-extra
   # The fuzz harnesses: clang with libFuzzer and the sanitizer runtimes; the runtimes name the
   # functions of a report (and so match the ThreadSanitizer suppressions) through
   # llvm-symbolizer-14.

@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "Prozessabbild.h"
 #include "Schaltkanal.h"
+#include "Schriften.h"
 #include "Uebersetzung.h"
 #include "UnitSP.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quvera_PANO");
     qvr::LadeQtUebersetzung(app);
+    qvr::SetzeFensterschrift();
     qvr::BeendeBeiSignalen(app);
 
     qvr::TQtDialoge dialoge;

@@ -5,6 +5,7 @@
 #include "ModulInfo.h"
 #include "Module.h"
 #include "QtText.h"
+#include "Schriften.h"
 #include "UnitS.h"
 #include "UnitSP.h"
 
@@ -41,7 +42,7 @@ TSchaltkanalDialog::TSchaltkanalDialog(TDialoge& dialoge, TFormSP& formSP, QWidg
     spNummer->setToolTip("Signalnummer");
     lbZeit = new QListWidget(this);
     lbZeit->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbZeit->setFont(QFont("Courier New", 9)); // the list texts line up in columns
+    lbZeit->setFont(SchriftOderErsatz("Courier New", 9, FesteSchrift)); // the list texts line up in columns
     btNeu = new QPushButton("Neu", this);
     btChange = new QPushButton("Edit", this);
     btDel = new QPushButton("Del", this);

@@ -6,6 +6,7 @@
 #include "Fehler.h"
 #include "Kreisbild.h"
 #include "Logo.h"
+#include "Schriften.h"
 #include "UpDown.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::BaueFenster()
 {
-    setFont(QFont("Tahoma", 8));
+    setFont(SchriftOderErsatz("Tahoma", 8, Fensterschrift));
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(ClientBreite, ClientHoehe);
     setCentralWidget(flaeche);

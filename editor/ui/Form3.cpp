@@ -3,6 +3,7 @@
 #include "Dialoge.h"
 #include "Editor.h"
 #include "QtText.h"
+#include "Schriften.h"
 #include "Signaleditor.h"
 
 #include <QApplication>
@@ -42,12 +43,10 @@ QString Text(std::string_view text)
 }
 
 // The grid's font; where it is not installed a narrow one keeps four-digit numbers inside the
-// 32 pixels of the first column.
+// 32 pixels of the first column and the longest group inside the radio group.
 QFont GitterSchrift(const TGitter& gitter)
 {
-    QFont schrift(Text(gitter.Schriftart), gitter.Schriftgroesse);
-    schrift.setFamilies({Text(gitter.Schriftart), "DejaVu Sans Condensed"});
-    return schrift;
+    return SchriftOderErsatz(Text(gitter.Schriftart), gitter.Schriftgroesse, SchmaleSchrift);
 }
 
 } // namespace
