@@ -71,8 +71,10 @@ void DoIModul(TModulUmgebung& u, const std::uint8_t* payload)
     const auto r = LiesModul<TIModul>(payload);
     if (Angeschlossen(r.Out) && r.Nummer > 0 && r.Nummer <= AnzahlSignale) {
         const std::uint8_t eingang = u.Abbild.I[r.Nummer];
-        // Not inverted the byte passes unchanged; inverted it is the opposite of its low bit.
-        u.Abbild.Y[r.Out] = r.Invers != 0 ? Bit((eingang & 1) == 0) : eingang;
+        // A wire carries 1 or 0: a box or an operator may leave any non-zero byte in I, and a
+        // module that compares bytes (X) must see two inputs that are on as equal. Inverted,
+        // the input is the opposite of its low bit.
+        u.Abbild.Y[r.Out] = r.Invers != 0 ? Bit((eingang & 1) == 0) : Bit(An(eingang));
     }
 }
 

@@ -130,8 +130,14 @@ TEST(ModulHandler, DigitalSignalModules)
          5, 1},
         {"I inverted", [](auto& pa) { pa.I[3] = 1; },
          Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 1, .Out = 5}), 5, 0},
-        {"I passes the byte unchanged", [](auto& pa) { pa.I[3] = 2; },
-         Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 0, .Out = 5}), 5, 2},
+        {"I writes 1 for any non-zero byte", [](auto& pa) { pa.I[3] = 2; },
+         Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 0, .Out = 5}), 5, 1},
+        {"I writes 1 for a byte of all bits", [](auto& pa) { pa.I[3] = 0xFF; },
+         Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 0, .Out = 5}), 5, 1},
+        {"I off", [](auto& pa) { pa.Y[5] = 7; }, Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 0, .Out = 5}),
+         5, 0},
+        {"I inverted off", [](auto& pa) { pa.Y[5] = 7; },
+         Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 1, .Out = 5}), 5, 1},
         {"I inverted takes the low bit", [](auto& pa) { pa.I[3] = 2; },
          Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 1, .Out = 5}), 5, 1},
         {"I with number 0 does nothing",
@@ -179,6 +185,20 @@ TEST(ModulHandler, QStoresItsInputByteUnchanged)
     Rufe(DoQModul, TQModul{.Nummer = 4, .Invers = 0, .In = 2, .Out = 0})(u);
     EXPECT_EQ(pa->Q[4], 5);
     EXPECT_EQ(pa->Y[0], 0) << "an unconnected output is not written";
+}
+
+TEST(ModulHandler, TwoDigitalInputsThatAreOnAreEqualForExclusiveOr)
+{
+    // A box that sets its inputs to 2 and another that sets them to 1 both mean "on".
+    auto pa = std::make_unique<TProzessabbild>();
+    pa->I[3] = 2;
+    pa->I[4] = 1;
+    TUhrWerte uhr;
+    TModulUmgebung u{*pa, false, uhr, 10};
+    Rufe(DoIModul, TIModul{.Nummer = 3, .Invers = 0, .Out = 1})(u);
+    Rufe(DoIModul, TIModul{.Nummer = 4, .Invers = 0, .Out = 2})(u);
+    Rufe(DoXModul, TXModul{.Invers = 0, .In1 = 1, .In2 = 2, .Out = 9})(u);
+    EXPECT_EQ(pa->Y[9], 0);
 }
 
 namespace {
