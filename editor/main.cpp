@@ -62,5 +62,5 @@ int main(int argc, char** argv)
         rahmen.moveCenter(bildschirm->availableGeometry().center());
         form1.move(rahmen.topLeft());
     }
-    return QApplication::exec();
+    return qvr::Ausfuehren();
 }

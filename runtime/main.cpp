@@ -38,5 +38,5 @@ int main(int argc, char** argv)
         form1.move(bildschirm->availableGeometry().center() - form1.rect().center());
     }
     form1.show();
-    return QApplication::exec();
+    return qvr::Ausfuehren();
 }

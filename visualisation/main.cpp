@@ -28,5 +28,5 @@ int main(int argc, char** argv)
     qvr::prozess::TForm_S formS(dialoge, formSP, &form1);
     form1.SetzeZeitprogramm(formS);
     form1.show();
-    return QApplication::exec();
+    return qvr::Ausfuehren();
 }

@@ -14,6 +14,10 @@ namespace {
 // A signal handler may only write to a descriptor; the main thread reads the other end. The
 // descriptor is the one thing a handler can reach, so it lives here.
 volatile std::sig_atomic_t meldeEnde = -1;
+// Set on the main thread when a signal has ended the loops: an exit reaches only the loops
+// that run, and the program's own event loop would otherwise start afresh after a start-up
+// message had been ended.
+bool beendet = false;
 
 void Melde(int /*signal*/)
 {
@@ -33,9 +37,11 @@ void BeendeBeiSignalen(QCoreApplication& app)
         return; // the signals then end the program as before, without its clean-up
     }
     meldeEnde = paar[1];
+    beendet = false;
     auto* melder = new QSocketNotifier(paar[0], QSocketNotifier::Read, &app);
     QObject::connect(melder, &QSocketNotifier::activated, &app, [melder] {
         melder->setEnabled(false);
+        beendet = true;
         // exit, not quit: quit first asks every window to close, and the editor's main window
         // would then ask about unsaved loops and wait for an answer nobody gives.
         QCoreApplication::exit(0); // ends every running loop, a modal dialog's among them
@@ -48,6 +54,11 @@ void BeendeBeiSignalen(QCoreApplication& app)
     for (const int signal : BeendeSignale) {
         ::sigaction(signal, &aktion, nullptr);
     }
+}
+
+int Ausfuehren()
+{
+    return beendet ? 0 : QCoreApplication::exec();
 }
 
 } // namespace qvr

@@ -17,4 +17,10 @@ inline constexpr int BeendeSignale[] = {SIGTERM, SIGINT, SIGHUP};
 // thread. Called once, before the event loop runs.
 void BeendeBeiSignalen(QCoreApplication& app);
 
+// Runs the program's event loop until the program ends, in place of QApplication::exec. A
+// signal that arrived before, while a start-up message waited in a loop of its own, has ended
+// the program already: the event loop then does not start, and the program goes straight to
+// its clean-up.
+int Ausfuehren();
+
 } // namespace qvr

@@ -75,4 +75,67 @@ INSTANTIATE_TEST_SUITE_P(Programme, BeendenTest,
                                     std::to_string(info.param.Signal);
                          });
 
+// A program whose start-up message waits for the operator when the system ends it: the message
+// closes, and the program ends instead of opening its window.
+struct TStartmeldung
+{
+    const char* Programm;
+    const char* Meldung;
+    bool HaeltAbbild; // a block is held while the message waits
+};
+
+void PrintTo(const TStartmeldung& f, std::ostream* os)
+{
+    *os << f.Programm << " at \"" << f.Meldung << "\"";
+}
+
+class StartmeldungTest : public ::testing::TestWithParam<TStartmeldung>
+{
+protected:
+    StartmeldungTest()
+    {
+        std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + GetParam().Programm,
+                                   programm / GetParam().Programm);
+    }
+    ~StartmeldungTest() override
+    {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.kill();
+            prozess.waitForFinished(10000);
+        }
+    }
+
+    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbild.Name); }
+
+    TTempOrdner programm;
+    qvr::test::TTestAbbild abbild{"meldung"};
+    QProcess prozess;
+};
+
+TEST_P(StartmeldungTest, ASignalWhileAStartUpMessageWaitsEndsTheProgram)
+{
+    // The runtime's table is a folder, the visualisation's picture no picture, and the editor
+    // finds none of its data files beside it.
+    std::filesystem::create_directory(programm / "Control.mtb");
+    programm.Schreibe("Anlage.bmp", "kein Bild");
+    programm.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=Anlage.bmp\r\n");
+    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbild.Name);
+    ASSERT_TRUE(Warte([&] { return FaengtSignal(prozess.processId(), SIGTERM); }));
+    if (GetParam().HaeltAbbild) {
+        ASSERT_TRUE(Warte([&] { return BlockBenannt(); })) << "the message comes after the block";
+    }
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), SIGTERM), 0);
+    ASSERT_TRUE(prozess.waitForFinished(15000)) << "the program went on after its message";
+    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(BlockBenannt()) << "the last holder removed the block's name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programme, StartmeldungTest,
+    ::testing::Values(TStartmeldung{"Quvera_RT", "Datei ... kann nicht geöffnet werden", true},
+                      TStartmeldung{"Quvera_PANO", "Bitmap ist ungültig", true},
+                      TStartmeldung{"Quvera", "a missing data file", false}),
+    [](const ::testing::TestParamInfo<TStartmeldung>& info) { return std::string(info.param.Programm); });
+
 } // namespace

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,16 +18,16 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-// The table file as the editor writes it, with one loop (sampling time 20): F 2 = 21.5 onto
-// wire 3, H 7 from wire 3 onto wire 4, and X 5 := X 3 + X 4.
-inline std::string KleineTabelle()
+// The table file as the editor writes it, with one loop (sampling time 20): F 2 = `festwert`
+// onto wire 3, H 7 from wire 3 onto wire 4, and X 5 := X 3 + X 4.
+inline std::string KleineTabelle(double festwert = 21.5)
 {
     using namespace qvr;
     std::vector<std::uint8_t> puffer(TabellenGroesse);
     TTabellenSchreiber schreiber(puffer);
     schreiber.SchreibeKopf(TSchaltprogramm{});
     schreiber.BeginneBlock(1, 20);
-    const TFModul f{.Nummer = 2, .Wert = 21.5, .Out = 3};
+    const TFModul f{.Nummer = 2, .Wert = festwert, .Out = 3};
     const THModul h{.Nummer = 7, .In = 3, .Out = 4};
     const TBModul b{.Funktion = 0, .Skalierung = 1.0, .In1 = 3, .In2 = 4, .Out = 5};
     schreiber.SchreibeEintrag('F', ModulPosition(0, 0), &f);
@@ -52,4 +54,18 @@ inline void StarteOffscreen(QProcess& prozess, const std::string& programm, cons
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     prozess.start(QString::fromStdString(programm), {});
     ASSERT_TRUE(prozess.waitForStarted(10000));
+}
+
+// Whether the running process `pid` has a handler of its own for `signal` (its "SigCgt" mask):
+// from then on the signal reaches the program's handling instead of ending it outright.
+inline bool FaengtSignal(qint64 pid, int signal)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string zeile; std::getline(status, zeile);) {
+        if (zeile.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long maske = std::stoull(zeile.substr(7), nullptr, 16);
+            return (maske >> (signal - 1) & 1) != 0;
+        }
+    }
+    return false;
 }
