@@ -64,6 +64,11 @@ const std::uint8_t* DigitalSignalOrt(const TProzessabbild& pa, char art, int num
     return DigitalSignalOrt(const_cast<TProzessabbild&>(pa), art, nummer);
 }
 
+std::string KeinAbbildText(const std::string& name)
+{
+    return "Kann Prozessabbild nicht öffnen: " + name;
+}
+
 std::string ProzessabbildNameAusUmgebung()
 {
     const char* name = std::getenv("QVR_SHM_NAME");
@@ -247,6 +252,28 @@ TProzessabbildSicht::Verbinde(const std::string& name, bool erzeugen, int* fehle
             new TProzessabbildSicht(name, fd, static_cast<TProzessabbild*>(sicht), neu));
     }
     return Scheitern(-1, EAGAIN, fehler);
+}
+
+bool TProzessabbildSicht::NimmLaufsperre(int* fehler)
+{
+    if (fehler != nullptr) {
+        *fehler = 0;
+    }
+    // An open file description lock: unlike a process's record locks it belongs to this view
+    // alone, so neither another view in the same process nor closing another descriptor of the
+    // block (as looking up its name does) lets go of it. It leaves the holders' flock alone.
+    struct flock sperre = {};
+    sperre.l_type = F_WRLCK;
+    sperre.l_whence = SEEK_SET;
+    sperre.l_start = 0;
+    sperre.l_len = 0; // the whole block
+    if (::fcntl(fd_, F_OFD_SETLK, &sperre) == 0) {
+        return true;
+    }
+    if (fehler != nullptr && errno != EAGAIN && errno != EACCES) {
+        *fehler = errno;
+    }
+    return false;
 }
 
 TProzessabbildSicht::~TProzessabbildSicht()

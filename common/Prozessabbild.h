@@ -73,6 +73,9 @@ std::uint8_t* DigitalSignalOrt(TProzessabbild& pa, char art, int nummer);
 const std::uint8_t* DigitalSignalOrt(const TProzessabbild& pa, char art, int nummer);
 inline constexpr const char* ProzessabbildName = "/QVR_PC_MEM";
 
+// What a program says when it can neither open nor create the block `name`.
+std::string KeinAbbildText(const std::string& name);
+
 // The name the programs map: ProzessabbildName, unless the environment variable QVR_SHM_NAME
 // names another block. Only tests set it, so that parallel runs do not share one block.
 std::string ProzessabbildNameAusUmgebung();
@@ -107,6 +110,14 @@ public:
     const TProzessabbild& Abbild() const { return *abbild_; }
     // True when this view found no live holder and started from a zeroed block.
     bool Neu() const { return neu_; }
+
+    // The run lock: only one runtime at a time runs its cycles on a block, while any number of
+    // programs hold it. It is a lock of its own beside the holder's lock (a record lock on the
+    // block's open file), held until this view is given up; the system frees it with the
+    // descriptor, so a runtime that died never keeps the next one from running. False when
+    // another view holds it; `fehler` then receives 0, or the errno of a lock that could not
+    // be tried at all.
+    bool NimmLaufsperre(int* fehler = nullptr);
 
 private:
     TProzessabbildSicht(std::string name, int fd, TProzessabbild* abbild, bool neu)

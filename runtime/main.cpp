@@ -29,6 +29,9 @@ int main(int argc, char** argv)
         [&dialoge](const std::exception& fehler) { dialoge.Fehler(QString::fromStdString(fehler.what())); });
     qvr::rt::TBoards& boards = boxen->Boxen().Boards;
     qvr::rt::TForm1 form1(dialoge, orte, std::move(boxen));
+    if (form1.StartErgebnis() == qvr::rt::TStart::LaeuftBereits) {
+        return 1; // the runtime that runs on the block has it; this one has said so
+    }
     qvr::rt::TForm2 form2(dialoge, boards, orte.IniDatei);
     form1.SetzeIOSetup(&form2);
     qvr::TFormSP formSP(&form1);

@@ -84,7 +84,16 @@ TStart TSteuerung::FormCreate(const std::string& iniDatei, const std::string& ab
 
         sicht_ = TProzessabbildSicht::OeffnenOderErzeugen(abbildName);
         if (!sicht_) {
+            anzeige_.Fehler(KeinAbbildText(abbildName));
             return TStart::KeinAbbild;
+        }
+        // Two runtimes on one block would fight over every output: the second one leaves
+        // before it writes anything, and lets go of the block before its message waits.
+        if (int fehler = 0; !sicht_->NimmLaufsperre(&fehler)) {
+            sicht_.reset();
+            anzeige_.Fehler(fehler == 0 ? "Quvera_RT läuft bereits auf " + abbildName
+                                        : KeinAbbildText(abbildName));
+            return fehler == 0 ? TStart::LaeuftBereits : TStart::KeinAbbild;
         }
 
         Betriebsart = TBetriebsart::Run;

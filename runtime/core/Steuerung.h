@@ -84,7 +84,10 @@ enum class TStart
     Laeuft,      // table loaded, checksum published, ticking
     Abgelehnt,   // the table file was refused; idle, "Run" checked
     Abgebrochen, // an error ended start-up (message shown); idle, no mode checked
-    KeinAbbild,  // no view of the process image; idle
+    KeinAbbild,  // no view of the process image (message shown); idle
+    // Another runtime runs on the process image (message shown): this one let go of it
+    // without a write and ends.
+    LaeuftBereits,
 };
 
 class TSteuerung

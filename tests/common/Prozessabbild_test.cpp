@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -180,6 +181,56 @@ TEST_F(ProzessabbildTest, OpeningOnlyRemovesTheLeftoverOfACrashedHolder)
     EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_, &fehler));
     EXPECT_EQ(fehler, 0);
     EXPECT_FALSE(NameDa(name_));
+}
+
+TEST_F(ProzessabbildTest, OneViewAtATimeHoldsTheRunLockWhileAnyNumberHoldTheBlock)
+{
+    auto erste = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    auto zweite = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(erste && zweite);
+    ASSERT_TRUE(erste->NimmLaufsperre());
+    int fehler = -1;
+    EXPECT_FALSE(zweite->NimmLaufsperre(&fehler));
+    EXPECT_EQ(fehler, 0) << "held, not failed";
+
+    // Programs that only hold the block attach as before; looking up the block's name on the
+    // way closes descriptors of it, which must not free the lock.
+    auto editor = TProzessabbildSicht::Oeffnen(name_);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->Neu());
+    editor.reset();
+    EXPECT_FALSE(zweite->NimmLaufsperre());
+
+    erste.reset();
+    EXPECT_TRUE(zweite->NimmLaufsperre()) << "free once its holder let go of the block";
+}
+
+TEST_F(ProzessabbildTest, TheRunLockOfAHolderThatDiedIsFree)
+{
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+        const char gesperrt = sicht && sicht->NimmLaufsperre() ? 1 : 0;
+        [[maybe_unused]] const auto n = ::write(bereit[1], &gesperrt, 1);
+        ::pause(); // until it is killed, with nothing let go in order
+        ::_exit(0);
+    }
+    char gesperrt = 0;
+    ASSERT_EQ(::read(bereit[0], &gesperrt, 1), 1);
+    ::close(bereit[0]);
+    ::close(bereit[1]);
+    ASSERT_EQ(gesperrt, 1);
+    auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
+    ASSERT_TRUE(sicht);
+    EXPECT_FALSE(sicht->NimmLaufsperre()) << "held by the live runtime";
+
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(sicht->NimmLaufsperre());
 }
 
 TEST_F(ProzessabbildTest, TheLastHolderToLeaveRemovesTheBlock)

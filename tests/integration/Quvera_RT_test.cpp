@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -91,4 +92,48 @@ TEST_F(QuveraRtTest, RunsTheTableAndPublishesItsChecksumInTheProcessImage)
     ASSERT_EQ(neu.size(), datei.size());
     EXPECT_EQ(std::memcmp(neu.data(), &pa.Schaltprogramm, TabellenKopfGroesse), 0);
     EXPECT_EQ(neu.substr(TabellenKopfGroesse), body);
+}
+
+TEST_F(QuveraRtTest, ASecondRuntimeOnTheBlockWaitsAtItsMessageAndLeavesThePlantAlone)
+{
+    programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
+    arbeit.Schreibe("Control.mtb", KleineTabelle());
+    Starte();
+    std::unique_ptr<TProzessabbildSicht> sicht;
+    ASSERT_TRUE(Warte([&] {
+        sicht = TProzessabbildSicht::Oeffnen(abbild.Name);
+        return sicht != nullptr && sicht->Abbild().X[5] == 43.0;
+    })) << "the first runtime runs";
+    TProzessabbild& pa = sicht->Abbild();
+    pa.Kommando = 5; // a word only a starting runtime clears
+    const std::uint32_t summe = pa.Checksum[0];
+
+    // Started in another folder with another table, as by mistake on the same machine.
+    TTempOrdner zweitesProgramm;
+    TTempOrdner zweiteArbeit;
+    std::filesystem::copy_file(programm / "Quvera_RT", zweitesProgramm / "Quvera_RT");
+    zweitesProgramm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
+    std::string fremd = KleineTabelle(-52.5);
+    fremd[0] = '\x7F'; // a time program of its own
+    zweiteArbeit.Schreibe("Control.mtb", fremd);
+    QProcess zweite;
+    StarteOffscreen(zweite, zweitesProgramm / "Quvera_RT", zweiteArbeit.Pfad(), abbild.Name);
+    ASSERT_TRUE(Warte([&] { return FaengtSignal(zweite.processId(), SIGTERM); }));
+    QThread::msleep(1500); // long enough for a runtime to start and run 50 cycles
+
+    EXPECT_EQ(zweite.state(), QProcess::Running) << "its message waits for the operator";
+    EXPECT_EQ(pa.X[5], 43.0) << "the first runtime's loop alone runs";
+    EXPECT_EQ(pa.F[2], 21.5);
+    EXPECT_EQ(pa.Checksum[0], summe);
+    EXPECT_EQ(pa.Kommando, 5);
+    EXPECT_EQ(std::memcmp(&pa.Schaltprogramm, KleineTabelle().data(), TabellenKopfGroesse), 0);
+
+    // Its message answered (here: ended by the system), it ends; the first runs on.
+    ASSERT_EQ(::kill(static_cast<pid_t>(zweite.processId()), SIGTERM), 0);
+    ASSERT_TRUE(zweite.waitForFinished(20000));
+    EXPECT_EQ(zweite.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweite.exitCode(), 1) << "ended as a runtime that did not run";
+    pa.F[2] = 1.0;
+    EXPECT_TRUE(Warte([&] { return pa.X[5] == 2.0; })) << "X 5 = " << pa.X[5];
+    EXPECT_EQ(prozess.state(), QProcess::Running);
 }

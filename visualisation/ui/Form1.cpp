@@ -59,7 +59,7 @@ void TForm1::FormCreate(const TPanoOrte& orte)
 {
     sicht_ = TProzessabbildSicht::OeffnenOderErzeugen(orte.AbbildName);
     if (!sicht_) {
-        dialoge_.Meldung("Kann Prozessabbild nicht öffnen");
+        dialoge_.Meldung(QString::fromStdString(KeinAbbildText(orte.AbbildName)));
         return;
     }
     const QPalette system = QApplication::palette();

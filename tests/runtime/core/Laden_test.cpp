@@ -55,6 +55,36 @@ TEST_F(SteuerungTest, StartUpPublishesTheChecksumAndTheTimeProgram)
     EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
 }
 
+TEST_F(SteuerungTest, ASecondRuntimeOnTheBlockSaysSoAndLeavesItAsItWas)
+{
+    ASSERT_EQ(Starte(Kopf(3) + std::string(1, '\xC8')), TStart::Laeuft);
+    Abbild().X[5] = 94.5;
+    Abbild().Kommando = 5;
+    const auto vorher = std::make_unique<TProzessabbild>(Abbild());
+
+    // Another folder, another table, the same block.
+    TTempOrdner zweiterOrdner;
+    zweiterOrdner.Schreibe("Control.mtb", Kopf(9) + std::string(7, '\x01'));
+    zweiterOrdner.Schreibe("QVR.INI",
+                           "[VERZEICHNISSE]\r\nSteuerprogramm=" + (zweiterOrdner / "Control.mtb") + "\r\n");
+    TProtokollAnzeige zweiteAnzeige;
+    TTestBoxen zweiteBoxen;
+    TSteuerung zweite(zweiteAnzeige, uhr, zweiteBoxen);
+    EXPECT_EQ(zweite.FormCreate(zweiterOrdner / "QVR.INI", abbildName, nullptr), TStart::LaeuftBereits);
+    EXPECT_EQ(zweiteAnzeige.Fehlermeldungen,
+              std::vector<std::string>{"Quvera_RT läuft bereits auf " + abbildName});
+    EXPECT_EQ(zweite.Prozessabbild(), nullptr) << "the second one let go of the block";
+    EXPECT_EQ(zweiteBoxen.UdpPort, 0) << "nor did it create the socket of the boxes";
+    zweite.rbRunClick();
+    zweite.WndProc(true);
+    EXPECT_EQ(std::memcmp(vorher.get(), &Abbild(), sizeof(TProzessabbild)), 0)
+        << "checksum, time program, command word and values are the first runtime's";
+
+    // The first one ends: the next runtime runs.
+    steuerung.reset();
+    EXPECT_EQ(Starte(Kopf(0) + std::string(1, '\x01')), TStart::Laeuft);
+}
+
 TEST_F(SteuerungTest, StartUpEndsEarlyOnARefusedOrMissingTable)
 {
     EXPECT_EQ(Starte(Kopf(0)), TStart::Abgelehnt) << "5120 bytes are no table";

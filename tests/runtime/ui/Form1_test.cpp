@@ -118,6 +118,17 @@ TEST_F(Form1Test, WindowStaysIdleWhenTheTableIsMissing)
     EXPECT_TRUE(dialoge.Fehlermeldungen()[0].contains("kann nicht geöffnet werden"));
 }
 
+TEST_F(Form1Test, WithoutItsProcessImageTheWindowSaysSoAndStaysIdle)
+{
+    orte.AbbildName = "/kein/name"; // no such block can be opened or created
+    Starte();
+    EXPECT_EQ(form->StartErgebnis(), TStart::KeinAbbild);
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"Kann Prozessabbild nicht öffnen: /kein/name"});
+    EXPECT_FALSE(form->NewLoad->isEnabled());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->Steuerung().Prozessabbild(), nullptr);
+}
+
 TEST_F(Form1Test, DebuggerRowsLieWhereTheOperatorExpectsThem)
 {
     Starte();

@@ -454,7 +454,8 @@ TEST_F(PanoFenster, WithoutAProcessImageTheProgramEnds)
     orte.AbbildName = "/kein/name";
     form = std::make_unique<TForm1>(dialoge, orte);
     EXPECT_FALSE(form->Gestartet());
-    EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{"Meldung: Kann Prozessabbild nicht öffnen"});
+    EXPECT_EQ(dialoge.Protokoll,
+              std::vector<QString>{"Meldung: Kann Prozessabbild nicht öffnen: /kein/name"});
     EXPECT_FALSE(form->Timer1->isActive());
 }
 
