@@ -1,7 +1,6 @@
 #include "Kreisfelder.h"
 
 #include "Editor.h"
-#include "Prozessabbild.h"
 
 #include <charconv>
 
@@ -28,17 +27,6 @@ TKreisNummer LiesKreisNummer(std::string_view text)
         return ungueltig;
     }
     return {n, true};
-}
-
-void SetzeWireWerteZurueck(TEditor& ed)
-{
-    if (ed.Prozessabbild == nullptr) {
-        return;
-    }
-    for (int w = 1; w <= WiresProKreis; ++w) {
-        ed.Prozessabbild->X[w] = 0.0;
-        ed.Prozessabbild->Y[w] = 0;
-    }
 }
 
 void SpeichereAbtastzeit(TEditor& ed, int v)

@@ -20,11 +20,6 @@ struct TKreisNummer
 };
 TKreisNummer LiesKreisNummer(std::string_view text);
 
-// While the editor is attached to the process image, a loop change sets the wire values
-// X 1..100 and Y 1..100 to zero: the wires of loop 1, whatever loop is chosen. A loop 1 that
-// the runtime executes overwrites them in its next cycle.
-void SetzeWireWerteZurueck(TEditor& ed);
-
 // Sampling times are taken from 10 on, rounded down to a multiple of 10.
 inline constexpr int MinAbtastzeit = 10;
 constexpr bool AbtastzeitGueltig(int v)

@@ -72,7 +72,8 @@ void TForm1::edNumChange()
     }
     ed_.AktRKreis = static_cast<std::uint8_t>(nummer.Kreis);
     ZeigeKreisfelder(nummer.Kreis);
-    SetzeWireWerteZurueck(ed_);
+    // Choosing the loop to look at writes nothing into the process image: the running plant's
+    // wire values are the runtime's alone.
     NeuAufbauen();
 }
 

@@ -1,12 +1,9 @@
 #include "Kreisfelder.h"
 
 #include "Editor.h"
-#include "Prozessabbild.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace qvr;
 
@@ -54,30 +51,6 @@ protected:
     TTempOrdner ordner;
     TEditor ed{ordner.Pfad()};
 };
-
-TEST_F(KreisfelderEditorTest, ALoopChangeClearsTheWiresOfLoopOneInTheProcessImage)
-{
-    SetzeWireWerteZurueck(ed); // not attached: nothing to do
-
-    auto abbild = std::make_unique<TProzessabbild>();
-    for (int w = 0; w <= 300; ++w) {
-        abbild->X[w] = w + 0.5;
-        abbild->Y[w] = 1;
-    }
-    ed.Prozessabbild = abbild.get();
-    SetzeWireWerteZurueck(ed);
-    for (int w = 1; w <= 100; ++w) {
-        EXPECT_EQ(abbild->X[w], 0.0) << w;
-        EXPECT_EQ(abbild->Y[w], 0) << w;
-    }
-    // Loop 3's own wires, the next loop's and the wire of unconnected pins keep their values.
-    EXPECT_EQ(abbild->X[0], 0.5);
-    EXPECT_EQ(abbild->Y[0], 1);
-    EXPECT_EQ(abbild->X[101], 101.5);
-    EXPECT_EQ(abbild->X[201], 201.5);
-    EXPECT_EQ(abbild->Y[101], 1);
-    EXPECT_FALSE(ed.Modified);
-}
 
 TEST_F(KreisfelderEditorTest, StoringMarksTheProjectChangedOnlyWhenTheValueChanges)
 {

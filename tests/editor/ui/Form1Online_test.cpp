@@ -145,6 +145,24 @@ TEST_F(Form1OnlineTest, DebugDrawsTheLiveValuesEveryTickUntilStop)
     EXPECT_FALSE(ZeigtWert(1, 1, "-3.25")) << "the loop is drawn without values";
 }
 
+TEST_F(Form1OnlineTest, ChoosingAnotherLoopWritesNothingIntoTheProcessImage)
+{
+    TProzessabbild& pa = StarteLaufzeit();
+    for (int w = 0; w <= 3 * WiresProKreis; ++w) {
+        pa.X[w] = w + 0.5;
+        pa.Y[w] = 1;
+    }
+    form->DebugClick();
+    ASSERT_TRUE(Ed().DebugModus);
+    for (const char* kreis : {"2", "1", "3", "kein Kreis"}) {
+        form->edNum->setText(kreis);
+    }
+    for (int w = 0; w <= 3 * WiresProKreis; ++w) {
+        EXPECT_EQ(pa.X[w], w + 0.5) << w;
+        EXPECT_EQ(pa.Y[w], 1) << w;
+    }
+}
+
 TEST_F(Form1OnlineTest, AnAnalogSignalIsForcedThroughWertAendern)
 {
     TProzessabbild& pa = StarteLaufzeit();

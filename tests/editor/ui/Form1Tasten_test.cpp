@@ -3,7 +3,6 @@
 #include "Datei.h"
 #include "Hauptfenster.h"
 #include "Module.h"
-#include "Prozessabbild.h"
 #include "UpDown.h"
 #include "VirtuelleTaste.h"
 #include "WireNetze.h"
@@ -15,8 +14,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
-
-#include <memory>
 
 using namespace qvr;
 
@@ -299,22 +296,6 @@ TEST_F(Form1TastenTest, TheLoopNumberChoosesTheLoopShown)
     EXPECT_FALSE(IstRot(form->edNum));
     EXPECT_EQ(Ed().RoutingGrid[25][17].Zustand, TZustand::Frei);
     EXPECT_FALSE(Ed().Modified);
-}
-
-TEST_F(Form1TastenTest, ALoopChangeWhileAttachedClearsTheWiresOfLoopOne)
-{
-    auto abbild = std::make_unique<TProzessabbild>();
-    abbild->X[1] = 5.0;
-    abbild->X[100] = 5.0;
-    abbild->X[101] = 7.0;
-    abbild->Y[50] = 1;
-    Ed().Prozessabbild = abbild.get();
-    form->edNum->setText("2");
-    EXPECT_EQ(abbild->X[1], 0.0);
-    EXPECT_EQ(abbild->X[100], 0.0);
-    EXPECT_EQ(abbild->Y[50], 0);
-    EXPECT_EQ(abbild->X[101], 7.0); // loop 2's own wire
-    Ed().Prozessabbild = nullptr;
 }
 
 TEST_F(Form1TastenTest, SwitchingLoopsDoesNotCountAsAChangeButTypingDoes)
