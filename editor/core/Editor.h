@@ -100,6 +100,9 @@ public:
     bool GrafikTexte = true;
 
     bool DebugModus = false;
+    // The sums of the running table that "Debug" found equal to the project's: the live display
+    // goes on only while the runtime publishes these.
+    TChecksum DebugChecksum{};
     bool MessModus = false;
     // The runtime's process image once attached, mapped until the editor ends.
     TProzessabbild* Prozessabbild = nullptr;

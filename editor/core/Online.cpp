@@ -30,6 +30,17 @@ std::string OhneTabelleGrund(const TTabellengenerator& generator)
     return vorne + "das Projekt enthält keine Module.";
 }
 
+// The project's sums against those the process image publishes: the mismatch, or Ok.
+TAnbindung Vergleiche(const TChecksum& eigen, const std::uint32_t (&abbild)[4])
+{
+    for (std::size_t k = 0; k < eigen.size(); ++k) {
+        if (eigen[k] != abbild[k]) {
+            return {TAnbindungsStatus::ChecksumFalsch, ChecksumText(eigen, abbild)};
+        }
+    }
+    return {TAnbindungsStatus::Ok, {}};
+}
+
 } // namespace
 
 std::string ChecksumText(const TChecksum& eigen, const std::uint32_t (&abbild)[4])
@@ -51,14 +62,7 @@ TAnbindung Anbinden(TEditor& ed, const std::string& name)
     if (std::string grund = OhneTabelleGrund(ed.Generator); !grund.empty()) {
         return {TAnbindungsStatus::KeineTabelle, std::move(grund)};
     }
-    const TChecksum& eigen = ed.Generator.Checksum;
-    const std::uint32_t(&abbild)[4] = ed.Prozessabbild->Checksum;
-    for (std::size_t k = 0; k < eigen.size(); ++k) {
-        if (eigen[k] != abbild[k]) {
-            return {TAnbindungsStatus::ChecksumFalsch, ChecksumText(eigen, abbild)};
-        }
-    }
-    return {TAnbindungsStatus::Ok, {}};
+    return Vergleiche(ed.Generator.Checksum, ed.Prozessabbild->Checksum);
 }
 
 TAnbindung Anbinden(TEditor& ed)
@@ -71,9 +75,18 @@ TAnbindung DebugStarten(TEditor& ed, const std::string& name)
     TAnbindung ergebnis = Anbinden(ed, name);
     if (ergebnis.Ok()) {
         ed.DebugModus = true;
+        ed.DebugChecksum = ed.Generator.Checksum;
         ed.Werkzeug = '+';
     }
     return ergebnis;
+}
+
+TAnbindung PruefeLaufendeTabelle(const TEditor& ed)
+{
+    if (ed.Prozessabbild == nullptr) {
+        return {TAnbindungsStatus::KeinServer, KeinServerText};
+    }
+    return Vergleiche(ed.DebugChecksum, ed.Prozessabbild->Checksum);
 }
 
 void DebugBeenden(TEditor& ed)

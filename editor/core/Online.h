@@ -46,6 +46,10 @@ std::string ChecksumText(const TChecksum& eigen, const std::uint32_t (&abbild)[4
 // "Debug": attaches; on success the live display is on and the tool is "+" (clicks force
 // values instead of editing parameters).
 TAnbindung DebugStarten(TEditor& ed, const std::string& name);
+// While the live display is on: whether the runtime still runs the table that "Debug" compared.
+// A runtime started again on another table publishes other sums; the result then carries the
+// mismatch message, with the sums "Debug" found and those the runtime publishes now.
+TAnbindung PruefeLaufendeTabelle(const TEditor& ed);
 // "Stop" of the live display. The process image stays mapped.
 void DebugBeenden(TEditor& ed);
 // The 500 ms timer runs while either mode is on.

@@ -271,6 +271,12 @@ private:
     void VerbindeOnline();
     // The force dialog of the module in the cell, in debug mode.
     void Erzwinge(const TCell& zelle);
+    // True while the runtime runs the table the live display was attached to; otherwise the
+    // live display ends as by its "Stop" and the mismatch message says why.
+    bool BleibtAngebunden();
+    // A project replaced by "Laden", "Neu" or "Library laden" is not the one "Debug" compared:
+    // the live display ends as by its "Stop". Logging goes on.
+    void BeendeLiveAnzeige();
 
     TEditor& ed_;
     TDialoge& dialoge_;

@@ -70,6 +70,7 @@ void TForm1::LadenNeuClick()
         return;
     }
     const std::string pfad = Pfad(*gewaehlt);
+    BeendeLiveAnzeige();
     try {
         InitRKreise();
     } catch (const EQvrFehler& fehler) {
@@ -124,6 +125,7 @@ void TForm1::Libraryladen1Click()
         return;
     }
     const std::string pfad = Pfad(*gewaehlt);
+    BeendeLiveAnzeige();
     try {
         MerkeLibraryOrdner(ed_, pfad);
         LiesLibrary(ed_, ed_.AktRKreis, pfad);
@@ -140,6 +142,7 @@ void TForm1::Libraryladen1Click()
 void TForm1::Neu1Click()
 {
     AskSave();
+    BeendeLiveAnzeige();
     try {
         InitRKreise();
     } catch (const EQvrFehler& fehler) {

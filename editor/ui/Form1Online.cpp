@@ -84,6 +84,24 @@ void TForm1::DStopClick()
     }
 }
 
+bool TForm1::BleibtAngebunden()
+{
+    const TAnbindung pruefung = PruefeLaufendeTabelle(ed_);
+    if (pruefung.Ok()) {
+        return true;
+    }
+    DStopClick();
+    dialoge_.Meldung(QString::fromStdString(pruefung.Meldung));
+    return false;
+}
+
+void TForm1::BeendeLiveAnzeige()
+{
+    if (ed_.DebugModus) {
+        DStopClick();
+    }
+}
+
 void TForm1::btnSUhrClick()
 {
     HoleSchaltprogramm(ed_);
@@ -160,7 +178,7 @@ void TForm1::ComTimerTimer()
         return;
     }
     tickLaeuft_ = true;
-    if (ed_.DebugModus) {
+    if (ed_.DebugModus && BleibtAngebunden()) {
         ZeichneAlles();
     }
     if (ed_.MessModus) {
@@ -180,6 +198,11 @@ void TForm1::ZeichneDebug(int x, int y, char buchstabe)
     if (ed_.Prozessabbild == nullptr || x < 0 || y < 0 || c >= AnzahlSpalten || r >= AnzahlZeilen) {
         return;
     }
+    // Values of another table than the one attached to would stand at the wrong modules; the
+    // next tick ends the live display and says so.
+    if (!PruefeLaufendeTabelle(ed_).Ok()) {
+        return;
+    }
     const std::string text =
         DebugText(*ed_.Prozessabbild, ed_.AktRKreis, buchstabe, ed_.QVR.Zellen(ed_.AktRKreis, c, r));
     if (text.empty()) {
@@ -191,19 +214,24 @@ void TForm1::ZeichneDebug(int x, int y, char buchstabe)
 
 void TForm1::Erzwinge(const TCell& zelle)
 {
-    if (ed_.Prozessabbild == nullptr) {
+    if (ed_.Prozessabbild == nullptr || !BleibtAngebunden()) {
         return;
     }
     const TKraftziel ziel = KraftZiel(*ed_.Prozessabbild, zelle);
+    // The ticks go on while the dialog is open: the value is written only into the table that
+    // the live display is still attached to.
+    const auto darfSchreiben = [this](int ergebnis) {
+        return ergebnis == mrOk && ed_.DebugModus && BleibtAngebunden();
+    };
     // The value goes in raw: a module's Invers is applied by the display only.
     if (ziel.Analog != nullptr && Form13 != nullptr) {
         Form13->AlterWert = *ziel.Analog;
-        if (dialoge_.ZeigeModal(*Form13) == mrOk) {
+        if (darfSchreiben(dialoge_.ZeigeModal(*Form13))) {
             *ziel.Analog = Form13->NeuerWert;
         }
     } else if (ziel.Digital != nullptr && Form14 != nullptr) {
         Form14->AlterWert = *ziel.Digital != 0;
-        if (dialoge_.ZeigeModal(*Form14) == mrOk) {
+        if (darfSchreiben(dialoge_.ZeigeModal(*Form14))) {
             *ziel.Digital = Form14->NeuerWert ? 1 : 0;
         }
     }

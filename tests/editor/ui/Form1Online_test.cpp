@@ -8,6 +8,7 @@
 #include "Prozessabbild.h"
 #include "Tabellengenerator.h"
 #include "TestAbbild.h"
+#include "Zahlen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using namespace qvr;
@@ -161,6 +163,132 @@ TEST_F(Form1OnlineTest, ChoosingAnotherLoopWritesNothingIntoTheProcessImage)
         EXPECT_EQ(pa.X[w], w + 0.5) << w;
         EXPECT_EQ(pa.Y[w], 1) << w;
     }
+}
+
+// Replacing the project in memory ends the live display as its "Stop" does: the other
+// project's modules would show and force the running plant's signals of their numbers. Logging
+// names signals only and goes on; a cancelled dialog replaces nothing and ends nothing.
+TEST_F(Form1OnlineTest, ReplacingTheProjectEndsTheLiveDisplayButNotLogging)
+{
+    const QString anlage = QString::fromStdString(mess / "Anlage.qvr");
+    const QString bibliothek = QString::fromStdString(mess / "Kreis.rkl");
+    dialoge.DateiAntworten.push_back(anlage);
+    form->SpeichernNeuClick();
+    dialoge.DateiAntworten.push_back(bibliothek);
+    form->Libraryspeichern1Click();
+    StarteLaufzeit().E[5] = 21.5;
+    form->edMesszeit->setText("1");
+    dialoge.OrdnerAntworten.push_back(QString::fromStdString(mess.Pfad()));
+    form->btMessenClick();
+    ASSERT_TRUE(Ed().MessModus);
+
+    struct TFall
+    {
+        const char* Name;
+        std::function<void()> Ersetze;
+        bool Beendet;
+    };
+    const TFall faelle[] = {
+        {"Laden abgebrochen",
+         [&] {
+             dialoge.DateiAntworten.push_back(std::nullopt);
+             form->LadenNeuClick();
+         },
+         false},
+        {"Laden",
+         [&] {
+             dialoge.DateiAntworten.push_back(anlage);
+             form->LadenNeuClick();
+         },
+         true},
+        {"Neu", [&] { form->Neu1Click(); }, true},
+        {"Library laden",
+         [&] {
+             form->edNum->setText("2"); // an empty loop
+             dialoge.DateiAntworten.push_back(bibliothek);
+             form->Libraryladen1Click();
+         },
+         true},
+    };
+    for (const TFall& f : faelle) {
+        dialoge.DateiAntworten.push_back(anlage);
+        form->LadenNeuClick();
+        form->DebugClick();
+        ASSERT_TRUE(Ed().DebugModus) << f.Name;
+        f.Ersetze();
+        EXPECT_EQ(Ed().DebugModus, !f.Beendet) << f.Name;
+        EXPECT_EQ(form->btDebug->isEnabled(), f.Beendet) << f.Name;
+        EXPECT_EQ(form->btDStop->isEnabled(), !f.Beendet) << f.Name;
+        EXPECT_EQ(form->btnSUhr->isEnabled(), !f.Beendet) << f.Name;
+        EXPECT_TRUE(Ed().MessModus) << f.Name;
+        EXPECT_TRUE(form->ComTimer->isActive()) << f.Name;
+        form->edNum->setText("1");
+        form->ComTimerTimer();
+        EXPECT_EQ(ZeigtWert(1, 1, "21.50"), !f.Beendet) << f.Name;
+    }
+}
+
+// The runtime started again with another table publishes other sums: the live display ends at
+// the next tick, or at the next force, with the sums "Debug" found against the new ones, and
+// no value is drawn or forced in between.
+TEST_F(Form1OnlineTest, ARuntimeStartedAgainOnAnotherTableEndsTheLiveDisplay)
+{
+    TProzessabbild& pa = StarteLaufzeit();
+    pa.E[5] = 21.5;
+    const TChecksum alt = Ed().Generator.Checksum;
+    TChecksum neu = alt;
+    neu[2] += 7;
+    const auto text = [](const TChecksum& s) {
+        return IntToStr(s[0]) + " " + IntToStr(s[1]) + " " + IntToStr(s[2]) + " " + IntToStr(s[3]);
+    };
+    const QString meldung =
+        QString::fromStdString("Meldung: Checksum nicht identisch " + text(alt) + "-" + text(neu));
+    const auto anbinden = [&] {
+        std::memcpy(pa.Checksum, alt.data(), sizeof(pa.Checksum));
+        form->DebugClick();
+        ASSERT_TRUE(Ed().DebugModus);
+        dialoge.Protokoll.clear();
+    };
+    const auto neueTabelle = [&] { std::memcpy(pa.Checksum, neu.data(), sizeof(pa.Checksum)); };
+    const auto beendet = [&](const char* wann) {
+        EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{meldung}) << wann;
+        EXPECT_FALSE(Ed().DebugModus) << wann;
+        EXPECT_TRUE(form->btDebug->isEnabled()) << wann;
+        EXPECT_FALSE(form->btDStop->isEnabled()) << wann;
+        EXPECT_FALSE(form->ComTimer->isActive()) << wann;
+        EXPECT_FALSE(ZeigtWert(1, 1, "21.50")) << wann;
+        EXPECT_EQ(pa.E[5], 21.5) << wann;
+    };
+
+    anbinden();
+    form->ComTimerTimer();
+    EXPECT_TRUE(ZeigtWert(1, 1, "21.50"));
+    neueTabelle();
+    form->NeuAufbauen(); // a redraw between ticks draws no values of the other table
+    EXPECT_FALSE(ZeigtWert(1, 1, "21.50"));
+    form->ComTimerTimer();
+    beendet("tick");
+
+    anbinden();
+    neueTabelle();
+    Erzwinge(1, 1, [](QDialog& d) {
+        dynamic_cast<TForm13&>(d).edNeu->setText("99");
+        dynamic_cast<TForm13&>(d).Button1->click();
+    });
+    beendet("force");
+    dialoge.ModalAktionen.clear();
+
+    // The runtime starts again while the force dialog is open.
+    anbinden();
+    Erzwinge(1, 1, [&](QDialog& d) {
+        neueTabelle();
+        dynamic_cast<TForm13&>(d).edNeu->setText("99");
+        dynamic_cast<TForm13&>(d).Button1->click();
+    });
+    ASSERT_FALSE(dialoge.Protokoll.empty());
+    EXPECT_EQ(dialoge.Protokoll.front(), "Modal: Wert ändern");
+    dialoge.Protokoll.erase(dialoge.Protokoll.begin());
+    beendet("dialog");
 }
 
 TEST_F(Form1OnlineTest, AnAnalogSignalIsForcedThroughWertAendern)

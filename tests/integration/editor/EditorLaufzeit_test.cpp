@@ -10,6 +10,7 @@
 #include "Messung.h"
 #include "Module.h"
 #include "Programmordner.h"
+#include "Projektdateien.h"
 #include "Prozessabbild.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -25,11 +26,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,6 +145,28 @@ protected:
         return test::ZeigtLivewert(*form->Image1, c, r, text);
     }
 
+    // The table of the project on the grid generated into the runtime's working folder.
+    void ErzeugeTabelle()
+    {
+        dialoge.DateiAntworten.push_back(QString::fromStdString(arbeit / "Control.mtb"));
+        form->Tabelle1Click();
+        ASSERT_TRUE(fs::exists(arbeit / "Control.mtb"))
+            << (dialoge.Protokoll.empty() ? "" : dialoge.Protokoll.back().toStdString());
+    }
+    // The runtime started on the table and the live display attached to it.
+    void StarteUndBinde()
+    {
+        Starte();
+        ASSERT_TRUE(Warte([&] { return Seite().A[2] == 617283.75; })) << "the runtime runs the table";
+        form->DebugClick();
+        ASSERT_TRUE(ed->DebugModus) << dialoge.Protokoll.back().toStdString();
+        dialoge.Protokoll.clear();
+    }
+    static std::string Summen(const TChecksum& s)
+    {
+        return IntToStr(s[0]) + " " + IntToStr(s[1]) + " " + IntToStr(s[2]) + " " + IntToStr(s[3]);
+    }
+
     void Klick(int c, int r, std::function<void(QDialog&)> aktion)
     {
         dialoge.ModalAktionen.push_back(std::move(aktion));
@@ -169,10 +194,7 @@ protected:
 TEST_F(EditorLaufzeitTest, DebugForcingAndLoggingOnTheRunningTable)
 {
     ZeichneProjekt();
-    dialoge.DateiAntworten.push_back(QString::fromStdString(arbeit / "Control.mtb"));
-    form->Tabelle1Click();
-    ASSERT_TRUE(fs::exists(arbeit / "Control.mtb"))
-        << (dialoge.Protokoll.empty() ? "" : dialoge.Protokoll.back().toStdString());
+    ErzeugeTabelle();
 
     form->DebugClick();
     EXPECT_EQ(dialoge.Protokoll.back(), "Meldung: Server not running.");
@@ -261,4 +283,84 @@ TEST_F(EditorLaufzeitTest, DebugForcingAndLoggingOnTheRunningTable)
     EXPECT_TRUE(Warte([&] { return Seite().H[7] == 30.0; }));
     form->ComTimerTimer();
     EXPECT_TRUE(ZeigtWert(4, 1, "30.00"));
+}
+
+// Another project loaded while the live display runs: its E 3 stands where the running plant
+// has its E 5, and a click on it must not force the plant's E 3. The live display ends; "Debug"
+// compares again and finds the other table.
+TEST_F(EditorLaufzeitTest, LoadingAnotherProjectEndsTheLiveDisplay)
+{
+    ZeichneProjekt();
+    ErzeugeTabelle();
+    TEditor andere(programm.Pfad());
+    andere.LeereProjekt();
+    SchreibeModul(test::Setze(andere.QVR, Kreis, 1, 1, 'E').Param, TEModul{.Nummer = 3, .Skalierung = 1.0});
+    SchreibeProjekt(andere, arbeit / "Andere.qvr");
+
+    StarteUndBinde();
+    Seite().E[3] = 42.5; // no module of the running table writes E 3
+    ed->Modified = false;
+    dialoge.DateiAntworten.push_back(QString::fromStdString(arbeit / "Andere.qvr"));
+    form->LadenNeuClick();
+    EXPECT_FALSE(ed->DebugModus);
+    EXPECT_TRUE(form->btDebug->isEnabled());
+    EXPECT_FALSE(form->btDStop->isEnabled());
+    EXPECT_FALSE(form->ComTimer->isActive());
+
+    form->edNum->setText(QString::number(Kreis));
+    form->ComTimerTimer();
+    EXPECT_FALSE(ZeigtWert(1, 1, "42.50")) << "no live values on the other project";
+    dialoge.Protokoll.clear();
+    Klick(1, 1, [](QDialog& d) {
+        if (auto* f = dynamic_cast<TForm13*>(&d)) {
+            f->edNeu->setText("99");
+            f->Button1->click();
+        }
+    });
+    EXPECT_EQ(Seite().E[3], 42.5);
+    EXPECT_TRUE(dialoge.Protokoll.empty()) << dialoge.Protokoll.front().toStdString();
+    dialoge.ModalAktionen.clear();
+
+    form->DebugClick();
+    ASSERT_EQ(dialoge.Protokoll.size(), 1u);
+    EXPECT_TRUE(dialoge.Protokoll[0].startsWith("Meldung: Checksum nicht identisch "))
+        << dialoge.Protokoll[0].toStdString();
+    EXPECT_FALSE(ed->DebugModus);
+}
+
+// The runtime ends and starts again on a table generated from a changed project: the next tick
+// ends the live display with the sums "Debug" found and those of the new table.
+TEST_F(EditorLaufzeitTest, ARuntimeRestartedOnAnotherTableEndsTheLiveDisplay)
+{
+    ZeichneProjekt();
+    ErzeugeTabelle();
+    StarteUndBinde();
+    const TChecksum alt = ed->Generator.Checksum;
+    form->ComTimerTimer();
+    EXPECT_TRUE(ZeigtWert(1, 3, "1.23457E06"));
+
+    seite.reset();
+    Beende();
+    SchreibeModul(ed->QVR.Zellen(Kreis, 1, 3).Param, TFModul{.Nummer = 1, .Wert = 2.5});
+    ErzeugeTabelle();
+    const TChecksum neu = ed->Generator.Checksum;
+    ASSERT_NE(neu, alt);
+    Starte();
+    ASSERT_TRUE(Warte([&] { return std::equal(neu.begin(), neu.end(), Seite().Checksum); }));
+    ASSERT_TRUE(Warte([&] { return Seite().A[2] == 1.25; })) << "the runtime runs the new table";
+    dialoge.Protokoll.clear();
+    form->ComTimerTimer();
+    EXPECT_EQ(dialoge.Protokoll,
+              std::vector<QString>{QString::fromStdString("Meldung: Checksum nicht identisch " + Summen(alt) +
+                                                          "-" + Summen(neu))});
+    EXPECT_FALSE(ed->DebugModus);
+    EXPECT_TRUE(form->btDebug->isEnabled());
+    EXPECT_FALSE(form->ComTimer->isActive());
+    EXPECT_FALSE(ZeigtWert(1, 3, "2.50")) << "the loop is drawn without values";
+
+    // Attached again, it shows the new table's values.
+    form->DebugClick();
+    ASSERT_TRUE(ed->DebugModus);
+    form->ComTimerTimer();
+    EXPECT_TRUE(ZeigtWert(1, 3, "2.50"));
 }
