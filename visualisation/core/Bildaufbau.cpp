@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace qvr::pano {
 namespace {
@@ -81,10 +82,19 @@ TFigur Text(const TVar& var, std::string text)
 {
     TFigur figur;
     figur.Art = TFigurArt::Text;
-    figur.Ort = {var.XPos, var.YPos};
+    figur.Ort = {Begrenzt(std::int64_t{var.XPos}), Begrenzt(std::int64_t{var.YPos})};
     figur.Text = std::move(text);
-    figur.Schrifthoehe = var.Param[1];
+    figur.Schrifthoehe = Begrenzt(P(var, 1));
     return figur;
+}
+
+// One axis of a control: its start within [-grenze, grenze], its extent up to `grenze` at most.
+std::pair<int, int> Strecke(std::int64_t anfang, std::int64_t laenge, int grenze)
+{
+    const std::int64_t g = std::max(grenze, 0);
+    anfang = std::clamp(anfang, -g, g);
+    return {static_cast<int>(anfang),
+            static_cast<int>(anfang + std::clamp(laenge, std::int64_t{0}, g - anfang))};
 }
 
 } // namespace
@@ -121,6 +131,16 @@ std::optional<TFigur> Figur(const TVar& var, double wert, char dezimal)
     }
     figur->Farbe = var.Farbe;
     return figur;
+}
+
+TBedienfeld Bedienfeld(const TVar& var, int breite, int hoehe)
+{
+    const auto [links, rechts] = Strecke(var.XPos, P(var, 1), breite);
+    const auto [oben, unten] = Strecke(var.YPos, P(var, 2), hoehe);
+    TBedienfeld feld;
+    feld.Rahmen = {links, oben, rechts, unten};
+    feld.Schrifthoehe = static_cast<int>(std::clamp<std::int64_t>(P(var, 2), -hoehe, hoehe));
+    return feld;
 }
 
 void TKnopfGruppe::Setze(int knopf, bool gedrueckt)

@@ -53,6 +53,19 @@ struct TFigur
 // edit fields, unknown kinds and the colour "none".
 std::optional<TFigur> Figur(const TVar& var, double wert, char dezimal);
 
+// A button or edit field as the window places it.
+struct TBedienfeld
+{
+    TRechteck Rahmen;
+    int Schrifthoehe = 0; // as TFigur's
+};
+
+// The button or edit field of an S or I element: from (XPos, YPos), `Param1` wide and `Param2`
+// high, with a font of height `Param2`, kept inside the area `breite` x `hoehe` from the window's
+// origin (the picture or the screen, whichever reaches further): the window grows with its
+// controls, and a control beyond that area makes no sense, nor a font taller than it.
+TBedienfeld Bedienfeld(const TVar& var, int breite, int hoehe);
+
 // The buttons of the window: one group in which every button may be up, and at most one is
 // pressed. Buttons count from 1.
 class TKnopfGruppe

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace qvr::pano {
@@ -103,9 +104,16 @@ bool TForm1::LadeHintergrund(const std::string& datei)
     }
 }
 
+QSize TForm1::Flaeche() const
+{
+    const QScreen* bildschirm = screen();
+    return Pano->size().expandedTo(bildschirm != nullptr ? bildschirm->geometry().size() : QSize());
+}
+
 void TForm1::ErzeugeBedienelemente()
 {
     const TElementListe& elemente = pano_->Elemente();
+    const QSize flaeche = Flaeche();
     Knoepfe.assign(static_cast<std::size_t>(elemente.Knoepfe) + 1, nullptr);
     Eingaben.assign(static_cast<std::size_t>(elemente.Eingaben) + 1, nullptr);
     for (int i = 1; i <= elemente.Anzahl; ++i) {
@@ -132,8 +140,10 @@ void TForm1::ErzeugeBedienelemente()
             continue;
         }
         control->setProperty("Tag", i);
-        control->setGeometry(var.XPos, var.YPos, var.Param[1], var.Param[2]);
-        control->setFont(SchriftMitHoehe(control->font(), var.Param[2]));
+        const TBedienfeld feld = Bedienfeld(var, flaeche.width(), flaeche.height());
+        const TRechteck& r = feld.Rahmen;
+        control->setGeometry(r.Links, r.Oben, r.Rechts - r.Links, r.Unten - r.Oben);
+        control->setFont(SchriftMitHoehe(control->font(), feld.Schrifthoehe));
         if (var.Farbe != KeineFarbe) {
             QPalette farben = control->palette();
             farben.setColor(textRolle, farben_[static_cast<std::size_t>(var.Farbe)]);

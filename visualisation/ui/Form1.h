@@ -70,6 +70,8 @@ protected:
 private:
     void FormCreate(const TPanoOrte& orte);
     bool LadeHintergrund(const std::string& datei);
+    // How far the controls may reach: the picture or the screen, whichever reaches further.
+    QSize Flaeche() const;
     void ErzeugeBedienelemente();
     void PasseGroesseAn();
     // Every button pressed or released as its group has it.

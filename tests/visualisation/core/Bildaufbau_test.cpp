@@ -104,6 +104,46 @@ TEST(Figur, TextsAndNumbers)
     EXPECT_EQ(Figur(Element('v', 1, 2, {14, 1000, 1000}), 0.5, '.')->Text, "0.500000000000000000");
 }
 
+TEST(Figur, TextsFarOffOrOfAbsurdHeightsStayInTheRangeOfTheOtherFigures)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const auto weit = Figur(Element('T', Max, Min, {Max}), 0.0, '.');
+    ASSERT_TRUE(weit);
+    EXPECT_EQ(weit->Ort, (TPunkt{100000, -100000}));
+    EXPECT_EQ(weit->Schrifthoehe, 100000);
+    EXPECT_EQ(Figur(Element('V', 0, 0, {Min, 6, 1}), 0.0, '.')->Schrifthoehe, -100000);
+    EXPECT_EQ(Figur(Element('t', 0, 0, {-30}), 0.0, '.')->Schrifthoehe, -30) << "a letter height stays";
+}
+
+TEST(Bedienfeld, PlaceSizeAndFontStayInsideTheAreaOfPictureOrScreen)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    struct TFall
+    {
+        const char* Name;
+        TVar Var;
+        TRechteck Rahmen;
+        int Schrifthoehe;
+    };
+    const TFall faelle[] = {
+        {"as the element says", Element('S', 10, 20, {60, 30}), {10, 20, 70, 50}, 30},
+        {"up to the area's edge", Element('I', 700, 500, {200, 150}), {700, 500, 800, 600}, 150},
+        {"of the largest sizes", Element('S', 10, 10, {Max, Max}), {10, 10, 800, 600}, 600},
+        {"at the largest place", Element('I', Max, Max, {Max, Max}), {800, 600, 800, 600}, 600},
+        {"at the smallest place", Element('I', Min, Min, {Max, Max}), {-800, -600, 800, 600}, 600},
+        {"of negative sizes", Element('S', 10, 10, {Min, -30}), {10, 10, 10, 10}, -30},
+        {"of the smallest height", Element('S', 10, 10, {60, Min}), {10, 10, 70, 10}, -600},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const TBedienfeld feld = Bedienfeld(fall.Var, 800, 600);
+        EXPECT_EQ(feld.Rahmen, fall.Rahmen);
+        EXPECT_EQ(feld.Schrifthoehe, fall.Schrifthoehe);
+    }
+}
+
 TEST(Figur, ControlsUnknownKindsAndTheColourNoneDrawNothing)
 {
     for (char objekt : {'S', 'I', 'X', '\0', '#'}) {

@@ -10,15 +10,21 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 
 using namespace qvr;
@@ -323,6 +329,67 @@ TEST_F(PanoFenster, ControlsTakePlaceSizeFontAndColourOfTheirElement)
     }
     EXPECT_EQ(form->Knoepfe[1]->text(), "Hand");
     EXPECT_TRUE(form->Knoepfe[1]->isCheckable());
+}
+
+// The resident memory of this process.
+long long Speicher()
+{
+    long long seiten = 0;
+    long long resident = 0;
+    std::ifstream("/proc/self/statm") >> seiten >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// A hostile or mistyped settings file costs no more than a sane one: every control, its font and
+// the window that holds them stay within the picture or the screen, whichever reaches further.
+TEST_F(PanoFenster, HostileSizesAndPlacesAreBoundedByThePictureOrTheScreen)
+{
+    const std::string gross = "2147483647";
+    const std::string klein = "-2147483648";
+    const std::string knopf = "Objekt=S\r\nText=Hand\r\n";
+    const std::string feld = "Objekt=I\r\nVariable=F\r\n";
+    const std::string text = "Objekt=T\r\nText=Vorlauf\r\n";
+    const std::string platz = "XPos=10\r\nYPos=10\r\n";
+    const std::string grossePlaetze = "XPos=" + gross + "\r\nYPos=" + gross + "\r\n";
+    const std::string kleinePlaetze = "XPos=" + klein + "\r\nYPos=" + klein + "\r\n";
+    struct TFall
+    {
+        const char* Name;
+        std::string Schluessel;
+    };
+    const TFall faelle[] = {
+        {"a button of the largest height", knopf + platz + "Param1=60\r\nParam2=" + gross},
+        {"a button wider than any screen", knopf + platz + "Param1=100000\r\nParam2=24"},
+        {"an edit field of the largest size at the largest place",
+         feld + grossePlaetze + "Param1=" + gross + "\r\nParam2=" + gross},
+        {"an edit field of the largest size at the smallest place",
+         feld + kleinePlaetze + "Param1=" + gross + "\r\nParam2=" + gross},
+        {"a button of the smallest sizes", knopf + platz + "Param1=" + klein + "\r\nParam2=" + klein},
+        {"a text of the largest height", text + platz + "Param1=" + gross},
+        {"a text at the largest place", text + grossePlaetze + "Param1=24"},
+        {"a text of the smallest height", text + platz + "Param1=" + klein},
+    };
+    const QSize bild(400, 400);
+    const QSize flaeche = bild.expandedTo(QGuiApplication::primaryScreen()->geometry().size());
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        form.reset();
+        const long long vorher = Speicher();
+        Starte(Element(1, fall.Schluessel + "Event=*\r\n"));
+        form->show();
+        form->grab(); // every control painted, as the screen would show it
+        EXPECT_LE(form->width(), flaeche.width());
+        EXPECT_LE(form->height(), flaeche.height());
+        for (const QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect r = control->geometry();
+            EXPECT_TRUE(r.left() >= -flaeche.width() && r.top() >= -flaeche.height())
+                << control->metaObject()->className();
+            EXPECT_TRUE(r.isEmpty() || (r.right() < flaeche.width() && r.bottom() < flaeche.height()));
+            EXPECT_LE(std::abs(control->font().pixelSize()), flaeche.height());
+        }
+        EXPECT_LT(Speicher() - vorher, 64LL << 20)
+            << "bytes more than before this window (a sane one: ~8 MB)";
+    }
 }
 
 TEST_F(PanoFenster, EditFieldsWriteOnEnterAndReportATextThatIsNoNumber)
