@@ -45,8 +45,10 @@ struct TFigur
     TRechteck Rahmen;
     std::vector<TPunkt> Punkte;
     TPunkt Ort;
-    std::string Text;     // code page 1252
-    int Schrifthoehe = 0; // the text's cell height in pixels; 0 or less: the window's font
+    std::string Text; // code page 1252
+    // The text's height in pixels: its line's above 0, its letters' below 0 (as a negative
+    // font height means); 0: the window's font.
+    int Schrifthoehe = 0;
 };
 
 // What one element paints when it is visible and shows the value `wert`; nothing for buttons,

@@ -8,15 +8,23 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <limits>
 
 namespace qvr::pano {
 
 QFont SchriftMitHoehe(const QFont& basis, int hoehe)
 {
-    if (hoehe <= 0) {
+    if (hoehe == 0) {
         return basis;
     }
     QFont font = basis;
+    if (hoehe < 0) {
+        // A negative font height is the height of the letters alone, which is what a pixel
+        // size is. Settings written on Windows carry such heights.
+        font.setPixelSize(hoehe == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                                   : -hoehe);
+        return font;
+    }
     font.setPixelSize(hoehe);
     // A pixel size is the height of the letters; the line adds what lies above and below them.
     const int zeile = QFontMetrics(font).height();

@@ -18,8 +18,8 @@ namespace qvr::pano {
 
 using TFarben = std::array<QColor, AnzahlFarben>;
 
-// The font whose lines are `hoehe` pixels high, the class library's positive font height;
-// `basis` itself for 0 or less.
+// The font of a font height as the class library takes it: above 0 its lines are `hoehe`
+// pixels high, below 0 its letters are -`hoehe` pixels high; `basis` itself for 0.
 QFont SchriftMitHoehe(const QFont& basis, int hoehe);
 
 class TPanoBild : public QWidget

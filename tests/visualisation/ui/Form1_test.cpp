@@ -251,6 +251,39 @@ TEST_F(PanoFenster, NumberShowsItsDigitsWithTheSystemsDecimalSeparator)
     EXPECT_EQ(komma, kommaText);
 }
 
+// A negative font height, as settings written on Windows carry it, is the height of the letters;
+// a positive one the height of the line, which adds room above and below them.
+TEST_F(PanoFenster, ANegativeFontHeightIsTheHeightOfTheLetters)
+{
+    // How many rows of the picture the text's ink reaches over.
+    const auto tintenhoehe = [this](int hoehe) {
+        Starte(Element(1, "Objekt=T\r\nXPos=20\r\nYPos=30\r\nEvent=*\r\nText=H\r\nParam1=" +
+                              std::to_string(hoehe) + "\r\n"));
+        const QImage leinwand = form->Pano->Leinwand();
+        form.reset();
+        int oben = leinwand.height();
+        int unten = -1;
+        for (int y = 0; y < leinwand.height(); ++y) {
+            for (int x = 0; x < leinwand.width(); ++x) {
+                if (leinwand.pixelColor(x, y).lightness() < 128) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+        }
+        return unten - oben + 1;
+    };
+    const int buchstaben = tintenhoehe(-40);
+    // A capital letter fills most of the letters' height, and more than a line of 40 pixels
+    // leaves for it.
+    EXPECT_GT(buchstaben, 40 / 2);
+    EXPECT_LE(buchstaben, 40);
+    EXPECT_GT(buchstaben, tintenhoehe(40));
+    EXPECT_EQ(SchriftMitHoehe(QFont(), -40).pixelSize(), 40);
+    EXPECT_EQ(SchriftMitHoehe(QFont(), std::numeric_limits<int>::min()).pixelSize(),
+              std::numeric_limits<int>::max());
+}
+
 TEST_F(PanoFenster, ButtonsToggleTheirMarkersAndFollowThemOnTheRedraw)
 {
     const std::string knopf = "Objekt=S\r\nYPos=10\r\nEvent=*\r\nVariable=M\r\nParam1=60\r\nParam2=24\r\n";
