@@ -38,9 +38,12 @@ TSchaltkanalDialog::TSchaltkanalDialog(TDialoge& dialoge, TFormSP& formSP, QWidg
     // The time switch's own dialog, also where the runtime edits its time program.
     setWindowTitle(QString::fromUtf8(ModulInfo(TSModul::Typ)->Titel));
 
+    // Both variants label the channel "Nummer"; the list has no caption of its own.
     spNummer = new QSpinBox(this);
     spNummer->setToolTip("Signalnummer");
+    spNummer->setAccessibleName("Nummer");
     lbZeit = new QListWidget(this);
+    lbZeit->setAccessibleName("Schaltpunkte");
     lbZeit->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbZeit->setFont(SchriftOderErsatz("Courier New", 9, FesteSchrift)); // the list texts line up in columns
     btNeu = new QPushButton("Neu", this);

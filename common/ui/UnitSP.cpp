@@ -17,11 +17,16 @@ TFormSP::TFormSP(QWidget* parent) : QDialog(parent)
     setWindowTitle("Schaltpunkt");
     setFixedSize(260, 170);
 
-    auto* tageLabel = new QLabel("Mo  Di  Mi  Do  Fr  Sa  So", this);
+    const QString tage = "Mo  Di  Mi  Do  Fr  Sa  So";
+    auto* tageLabel = new QLabel(tage, this);
     tageLabel->setGeometry(16, 8, 200, 16);
+    // The boxes stand under the one label of all seven days; each is named by its own day, so
+    // that a screen reader tells Monday from Sunday.
+    const QStringList tagNamen = tage.split(' ', Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < Tage.size(); ++i) {
         Tage[i] = new QCheckBox(this);
         Tage[i]->setGeometry(16 + static_cast<int>(i) * 22, 26, 20, 20);
+        Tage[i]->setAccessibleName(tagNamen.at(static_cast<qsizetype>(i)));
     }
     cbMo = Tage[0];
     cbDi = Tage[1];
@@ -44,9 +49,11 @@ TFormSP::TFormSP(QWidget* parent) : QDialog(parent)
     spHour = new QSpinBox(this);
     spHour->setRange(0, 23);
     spHour->setGeometry(16, 80, 56, 22);
+    spHour->setAccessibleName("Stunde");
     spMin = new QSpinBox(this);
     spMin->setRange(0, 59);
     spMin->setGeometry(96, 80, 56, 22);
+    spMin->setAccessibleName("Minute");
 
     btOk = new QPushButton("Ok", this);
     btOk->setGeometry(16, 130, 75, 25);
