@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,11 +20,45 @@ bool IstVerzeichnis(std::FILE* datei)
     return ::fstat(::fileno(datei), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Opens a regular file for reading. Opening a FIFO for reading waits for a writer, for ever
+// when none comes, and a device has no size to believe: so the name is opened without
+// waiting and refused, as a file that cannot be opened, unless it is a regular file.
+std::FILE* OeffneZumLesen(const std::string& name)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw EFOpenError(name, errno);
+    }
+    struct stat info
+    {
+    };
+    int fehler = 0;
+    if (::fstat(fd, &info) != 0) {
+        fehler = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        fehler = S_ISDIR(info.st_mode) ? EISDIR : ESPIPE;
+    }
+    std::FILE* datei = nullptr;
+    if (fehler == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
+        datei = ::fdopen(fd, "rb");
+    }
+    if (datei == nullptr) {
+        fehler = fehler != 0 ? fehler : errno;
+        ::close(fd);
+        throw EFOpenError(name, fehler);
+    }
+    return datei;
+}
+
 } // namespace
 
 TDateiStrom::TDateiStrom(const std::string& name, Modus modus) : name_(name)
 {
-    const char* art = modus == Modus::Lesen ? "rb" : modus == Modus::Erzeugen ? "wb" : "r+b";
+    if (modus == Modus::Lesen) {
+        datei_ = OeffneZumLesen(name);
+        return;
+    }
+    const char* art = modus == Modus::Erzeugen ? "wb" : "r+b";
     datei_ = std::fopen(name.c_str(), art);
     if (datei_ == nullptr) {
         const int fehler = errno;

@@ -17,6 +17,8 @@ std::string SystemFehlerText(int errnoWert)
         return "Zugriff verweigert";
     case EISDIR:
         return "Der Pfad ist ein Verzeichnis";
+    case ESPIPE: // what a reader makes of a FIFO, a socket or a device
+        return "Der Pfad ist keine Datei";
     case ENOSPC:
         return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
     case EROFS:

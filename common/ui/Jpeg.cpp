@@ -1,7 +1,12 @@
 #include "Jpeg.h"
 
+#include "Datei.h"
+#include "Fehler.h"
+
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -26,8 +31,12 @@ void KeineMeldung(j_common_ptr) {}
 
 QImage LadeJpeg(const std::string& datei)
 {
-    std::FILE* f = std::fopen(datei.c_str(), "rb");
-    if (f == nullptr) {
+    // Read as every data file is: a FIFO or a device in its place is no picture and never
+    // keeps the program waiting.
+    std::vector<std::uint8_t> inhalt;
+    try {
+        inhalt = LiesDatei(datei);
+    } catch (const EQvrFehler&) {
         return {};
     }
     jpeg_decompress_struct info{};
@@ -39,12 +48,11 @@ QImage LadeJpeg(const std::string& datei)
     QImage* bild = new QImage();
     if (setjmp(fehler.sprung) != 0) {
         jpeg_destroy_decompress(&info);
-        std::fclose(f);
         delete bild;
         return {};
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, f);
+    jpeg_mem_src(&info, inhalt.data(), static_cast<unsigned long>(inhalt.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
@@ -56,7 +64,6 @@ QImage LadeJpeg(const std::string& datei)
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    std::fclose(f);
     QImage ergebnis = *bild;
     delete bild;
     return ergebnis;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -112,27 +114,50 @@ TEST(Datei, TextLines)
     EXPECT_TRUE(LiesZeilen(ordner / "u.txt").size() == 3);
 }
 
-TEST(Datei, AFolderInThePlaceOfAFileCannotBeOpened)
+// Only a regular file is read as one. A FIFO would keep a reader waiting for a writer for ever,
+// and a folder or a device has no bytes or no size to believe: each is refused at once, as a
+// file that cannot be opened.
+TEST(Datei, OnlyARegularFileIsReadAsAFile)
+{
+    TTempOrdner ordner;
+    std::filesystem::create_directory(ordner / "Ordner.ini");
+    ASSERT_EQ(::mkfifo((ordner / "Fifo.ini").c_str(), 0600), 0);
+    struct TFall
+    {
+        std::string Pfad;
+        const char* Grund;
+    };
+    const TFall faelle[] = {
+        {ordner / "Ordner.ini", "Der Pfad ist ein Verzeichnis"},
+        {ordner / "Fifo.ini", "Der Pfad ist keine Datei"},
+        {"/dev/zero", "Der Pfad ist keine Datei"},
+    };
+    for (const TFall& fall : faelle) {
+        const std::string meldung = "Datei " + fall.Pfad + " kann nicht geöffnet werden. " + fall.Grund;
+        const auto erwarteOeffnungsfehler = [&](const char* was, auto&& lesen) {
+            try {
+                lesen();
+                ADD_FAILURE() << was << " read " << fall.Pfad;
+            } catch (const EFOpenError& e) {
+                EXPECT_EQ(std::string(e.what()), meldung) << was;
+            }
+        };
+        erwarteOeffnungsfehler("LiesDatei", [&] { LiesDatei(fall.Pfad); });
+        erwarteOeffnungsfehler("LiesZeilen", [&] { LiesZeilen(fall.Pfad); });
+        erwarteOeffnungsfehler("LiesDateiAnfang", [&] {
+            char puffer[16];
+            LiesDateiAnfang(fall.Pfad, puffer, sizeof(puffer));
+        });
+        erwarteOeffnungsfehler("a stream for reading",
+                               [&] { TDateiStrom(fall.Pfad, TDateiStrom::Modus::Lesen); });
+    }
+}
+
+TEST(Datei, AFolderInThePlaceOfAFileCannotBeWritten)
 {
     TTempOrdner ordner;
     std::filesystem::create_directory(ordner / "QVR.INI");
     const std::string pfad = ordner / "QVR.INI";
-    const std::string meldung = "Datei " + pfad + " kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis";
-    const auto erwarteOeffnungsfehler = [&](const char* was, auto&& lesen) {
-        try {
-            lesen();
-            ADD_FAILURE() << was << " read a folder";
-        } catch (const EFOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), meldung) << was;
-        }
-    };
-    erwarteOeffnungsfehler("LiesDatei", [&] { LiesDatei(pfad); });
-    erwarteOeffnungsfehler("LiesZeilen", [&] { LiesZeilen(pfad); });
-    erwarteOeffnungsfehler("LiesDateiAnfang", [&] {
-        char puffer[16];
-        LiesDateiAnfang(pfad, puffer, sizeof(puffer));
-    });
-    erwarteOeffnungsfehler("a stream for reading", [&] { TDateiStrom(pfad, TDateiStrom::Modus::Lesen); });
     EXPECT_THROW(TDateiStrom(pfad, TDateiStrom::Modus::LesenSchreiben), EFOpenError);
     EXPECT_THROW(SchreibeDatei(pfad, "a", 1), EFCreateError);
     EXPECT_THROW(UeberschreibeDatei(pfad, "a", 1), EFCreateError);

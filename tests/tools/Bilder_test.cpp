@@ -2,9 +2,14 @@
 #include "Dateien.h"
 #include "Jpeg.h"
 #include "Modulklassen.h"
+#include "TempOrdner.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -125,6 +130,16 @@ TEST(Logo, IsAJpegThatLibjpegDecodes)
     const QImage logo = LadeJpeg(bin + "Logo.jpg");
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(logo.size(), QSize(69, 72));
+}
+
+TEST(Logo, AFifoOrAFolderInItsPlaceIsNoPictureAndKeepsNobodyWaiting)
+{
+    TTempOrdner ordner;
+    ASSERT_EQ(::mkfifo((ordner / "Logo.jpg").c_str(), 0600), 0);
+    EXPECT_TRUE(LadeJpeg(ordner / "Logo.jpg").isNull());
+    std::filesystem::create_directory(ordner / "Ordner.jpg");
+    EXPECT_TRUE(LadeJpeg(ordner / "Ordner.jpg").isNull());
+    EXPECT_TRUE(LadeJpeg(ordner / "fehlt.jpg").isNull());
 }
 
 } // namespace

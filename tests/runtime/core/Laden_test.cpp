@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -129,6 +131,17 @@ TEST_F(SteuerungTest, AFolderInThePlaceOfTheTableIsAnUnreadableTable)
     EXPECT_NE(anzeige.Fehlermeldungen[0].find(verzeichnisFehler), std::string::npos)
         << anzeige.Fehlermeldungen[0];
     EXPECT_TRUE(std::filesystem::is_directory(Tabelle()));
+}
+
+TEST_F(SteuerungTest, AFifoInThePlaceOfTheTableIsRefusedWithoutWaiting)
+{
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nSteuerprogramm=" + Tabelle() + "\r\n");
+    ASSERT_EQ(::mkfifo(Tabelle().c_str(), 0600), 0);
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    EXPECT_EQ(steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr), TStart::Abgebrochen);
+    EXPECT_EQ(anzeige.Fehlermeldungen,
+              std::vector<std::string>{"Datei " + Tabelle() +
+                                       " kann nicht geöffnet werden. Der Pfad ist keine Datei"});
 }
 
 TEST_F(SteuerungTest, ASettingsFileThatIsAFolderGivesTheDefaults)

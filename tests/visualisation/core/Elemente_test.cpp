@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -211,6 +214,25 @@ TEST_P(ElementeLesen, Fall)
 
 INSTANTIATE_TEST_SUITE_P(QvrPanoIni, ElementeLesen, ::testing::ValuesIn(Faelle),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A FIFO in the place of a file kept the visualisation waiting at start for a writer that never
+// came; like a folder, it reads as a missing file.
+TEST(ElementeLesen, SettingsAndPointFilesThatAreNoRegularFilesReadAsMissing)
+{
+    TTempOrdner ordner;
+    ASSERT_EQ(::mkfifo((ordner / EinstellungsDatei).c_str(), 0600), 0);
+    EXPECT_EQ(LiesElemente(TIniFile(ordner / EinstellungsDatei), ordner.Pfad(), ',').Anzahl, 0);
+
+    std::filesystem::remove(ordner / EinstellungsDatei);
+    ordner.Schreibe(EinstellungsDatei, Section(1, "Objekt=P\r\nGDatei=fifo.ini\r\nParam1=5\r\n") +
+                                           Section(2, "Objekt=p\r\nGDatei=ordner.ini\r\nParam1=5\r\n"));
+    ASSERT_EQ(::mkfifo((ordner / "fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_directory(ordner / "ordner.ini");
+    const TElementListe liste = LiesElemente(TIniFile(ordner / EinstellungsDatei), ordner.Pfad(), ',');
+    ASSERT_EQ(liste.Anzahl, 2);
+    EXPECT_EQ(V(liste, 1).ParamAnzahl, 0);
+    EXPECT_EQ(V(liste, 2).ParamAnzahl, 0);
+}
 
 TEST(ElementeLesen, TheSystemsDecimalSeparatorIsUnderstoodBesideThePoint)
 {
