@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string_view>
 
@@ -23,12 +22,9 @@ struct TDezimal
     int exponent = 0;
 };
 
-TDezimal Runde(double wert, int ziffern)
+// The digits of a text of std::to_chars in scientific notation ("-1.25e-01").
+TDezimal AusWissenschaftlich(std::string_view text)
 {
-    char puffer[64];
-    const auto ergebnis =
-        std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific, ziffern - 1);
-    const std::string text(puffer, ergebnis.ptr);
     TDezimal d;
     std::size_t i = 0;
     if (text[i] == '-') {
@@ -41,11 +37,110 @@ TDezimal Runde(double wert, int ziffern)
             d.ziffern.push_back(text[i]);
         }
     }
-    d.exponent = std::atoi(text.c_str() + e + 1);
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
     while (d.ziffern.size() > 1 && d.ziffern.back() == '0') {
         d.ziffern.pop_back();
     }
     return d;
+}
+
+// The binary value rounded to `ziffern` significant digits, as the general format writes it.
+TDezimal Runde(double wert, int ziffern)
+{
+    char puffer[64];
+    const auto ergebnis =
+        std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific, ziffern - 1);
+    return AusWissenschaftlich(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
+}
+
+// The shortest decimal that reads back as `wert` (finite, not 0): the number as it is typed
+// and written, "0.145" for the double just below 0.145.
+TDezimal Kuerzeste(double wert)
+{
+    char puffer[64];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::scientific);
+    return AusWissenschaftlich(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
+}
+
+// `d` rounded to the digit that stands at 10^stelle, half away from zero; no digits for 0.
+TDezimal RundeBei(TDezimal d, int stelle)
+{
+    const int behalten = d.exponent - stelle + 1;
+    if (behalten >= static_cast<int>(d.ziffern.size())) {
+        return d;
+    }
+    const bool auf = behalten >= 0 && d.ziffern[static_cast<std::size_t>(behalten)] >= '5';
+    d.ziffern.resize(static_cast<std::size_t>(std::max(behalten, 0)));
+    if (auf) {
+        std::size_t i = d.ziffern.size();
+        while (i > 0 && d.ziffern[i - 1] == '9') {
+            d.ziffern[--i] = '0';
+        }
+        if (i == 0) {
+            d.ziffern.insert(d.ziffern.begin(), '1');
+            ++d.exponent;
+        } else {
+            ++d.ziffern[i - 1];
+        }
+        if (behalten == 0) {
+            d.exponent = stelle; // the one digit is the one at 10^stelle
+        }
+    }
+    while (!d.ziffern.empty() && d.ziffern.back() == '0') {
+        d.ziffern.pop_back();
+    }
+    return d;
+}
+
+// The fixed formats round half away from zero, as people round: -0.125 to two decimals is
+// -0.13. They round the shortest decimal of the value rather than its binary value, so that a
+// number shows rounded as it reads elsewhere: 0.145, stored as 0.14499999999999999, gives 0.15.
+TDezimal RundeKaufmaennisch(double wert, int ziffern)
+{
+    const TDezimal d = Kuerzeste(wert);
+    return RundeBei(d, d.exponent - ziffern + 1);
+}
+
+// The general format of a number already rounded to `praezision` digits.
+std::string Allgemein(const TDezimal& d, int praezision)
+{
+    std::string text = d.negativ ? "-" : "";
+    if (d.exponent + 1 > praezision || d.exponent + 1 < -3) {
+        text += d.ziffern[0];
+        if (d.ziffern.size() > 1) {
+            text += "." + d.ziffern.substr(1);
+        }
+        return text + "E" + std::to_string(d.exponent);
+    }
+    if (d.exponent >= 0) {
+        std::string ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
+        ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
+        text += ganz;
+        if (d.ziffern.size() > static_cast<std::size_t>(d.exponent + 1)) {
+            text += "." + d.ziffern.substr(static_cast<std::size_t>(d.exponent + 1));
+        }
+        return text;
+    }
+    return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
+}
+
+// A number rounded to 10^-stellen or coarser, written with exactly `stellen` decimals; a number
+// rounded to zero carries no sign.
+std::string Festkomma(const TDezimal& d, int stellen)
+{
+    std::string ganz = "0";
+    std::string bruch;
+    if (!d.ziffern.empty() && d.exponent >= 0) {
+        ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
+        ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
+        if (d.ziffern.size() > ganz.size()) {
+            bruch = d.ziffern.substr(ganz.size());
+        }
+    } else if (!d.ziffern.empty()) {
+        bruch = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
+    }
+    bruch.resize(static_cast<std::size_t>(stellen), '0');
+    return (d.negativ && !d.ziffern.empty() ? "-" : "") + ganz + (stellen > 0 ? "." + bruch : "");
 }
 
 std::string Sonderwert(double wert)
@@ -129,25 +224,7 @@ std::string FloatToStrG(double wert, int praezision)
     if (wert == 0.0) {
         return "0";
     }
-    const TDezimal d = Runde(wert, praezision);
-    std::string text = d.negativ ? "-" : "";
-    if (d.exponent + 1 > praezision || d.exponent + 1 < -3) {
-        text += d.ziffern[0];
-        if (d.ziffern.size() > 1) {
-            text += "." + d.ziffern.substr(1);
-        }
-        return text + "E" + std::to_string(d.exponent);
-    }
-    if (d.exponent >= 0) {
-        std::string ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
-        ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
-        text += ganz;
-        if (d.ziffern.size() > static_cast<std::size_t>(d.exponent + 1)) {
-            text += "." + d.ziffern.substr(static_cast<std::size_t>(d.exponent + 1));
-        }
-        return text;
-    }
-    return text + "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
+    return Allgemein(Runde(wert, praezision), praezision);
 }
 
 std::string FloatToStr(double wert)
@@ -160,45 +237,18 @@ std::string FloatToStrF(double wert, int praezision, int stellen)
     if (!std::isfinite(wert)) {
         return Sonderwert(wert);
     }
-    if (praezision < 1) {
-        praezision = 1;
+    praezision = std::max(praezision, 1);
+    stellen = std::max(stellen, 0);
+    if (wert == 0.0) {
+        return Festkomma({}, stellen);
     }
-    if (stellen < 0) {
-        stellen = 0;
+    const TDezimal d = Kuerzeste(wert);
+    const TDezimal signifikant = RundeBei(d, d.exponent - praezision + 1);
+    if (signifikant.exponent + 1 > praezision) {
+        return Allgemein(signifikant, praezision);
     }
-    const TDezimal d = Runde(wert, praezision);
-    if (wert != 0.0 && d.exponent + 1 > praezision) {
-        return FloatToStrG(wert, praezision);
-    }
-    std::string text;
-    if (wert == 0.0 || d.exponent - praezision + 1 < -stellen) {
-        // The decimals are the coarser rounding.
-        char puffer[400];
-        const auto ergebnis =
-            std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed, stellen);
-        text.assign(puffer, ergebnis.ptr);
-    } else {
-        // The significant digits are the coarser rounding: write them out and pad with zeros.
-        std::string ganz;
-        std::string bruch;
-        if (d.exponent >= 0) {
-            ganz = d.ziffern.substr(0, std::min<std::size_t>(d.ziffern.size(), d.exponent + 1));
-            ganz.resize(static_cast<std::size_t>(d.exponent + 1), '0');
-            if (d.ziffern.size() > ganz.size()) {
-                bruch = d.ziffern.substr(ganz.size());
-            }
-        } else {
-            ganz = "0";
-            bruch = std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.ziffern;
-        }
-        bruch.resize(static_cast<std::size_t>(stellen), '0');
-        text = (d.negativ ? "-" : "") + ganz + (stellen > 0 ? "." + bruch : "");
-    }
-    // A number rounded to zero carries no sign.
-    if (text.starts_with("-") && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    return text;
+    // Rounded once, to the coarser of the significant digits and the decimals.
+    return Festkomma(RundeBei(d, std::max(d.exponent - praezision + 1, -stellen)), stellen);
 }
 
 std::string FloatToStrFE(double wert, int praezision, int stellen)
@@ -207,7 +257,7 @@ std::string FloatToStrFE(double wert, int praezision, int stellen)
     if (!std::isfinite(wert) || wert == 0.0) {
         return FloatToStrF(wert, praezision, stellen);
     }
-    const TDezimal d = Runde(wert, praezision);
+    const TDezimal d = RundeKaufmaennisch(wert, praezision);
     if (d.exponent + 1 <= praezision) {
         return FloatToStrF(wert, praezision, stellen);
     }

@@ -44,9 +44,29 @@ TEST(Zahlen, FixedFormatRoundsToTheCoarserOfPrecisionAndDecimals)
         const char* text;
     };
     const Fall faelle[] = {
-        {12.5, 4, 1, "12.5"},      {12.0, 4, 1, "12.0"}, {12.3456, 4, 1, "12.3"}, {12.36, 4, 1, "12.4"},
-        {1234.56, 4, 1, "1235.0"}, {0.0, 4, 1, "0.0"},   {-0.04, 4, 1, "0.0"},    {-2.25, 8, 2, "-2.25"},
-        {3.14159, 8, 3, "3.142"},  {20.0, 8, 0, "20"},   {0.12, 2, 5, "0.12000"},
+        {12.5, 4, 1, "12.5"},
+        {12.0, 4, 1, "12.0"},
+        {12.3456, 4, 1, "12.3"},
+        {12.36, 4, 1, "12.4"},
+        {1234.56, 4, 1, "1235.0"},
+        {0.0, 4, 1, "0.0"},
+        {-0.04, 4, 1, "0.0"},
+        {-2.25, 8, 2, "-2.25"},
+        {3.14159, 8, 3, "3.142"},
+        {20.0, 8, 0, "20"},
+        {0.12, 2, 5, "0.12000"},
+        // Half-way rounds away from zero, judged on the decimal the value reads as: -0.125 is
+        // exact in binary, 2.675 and 0.145 lie just below in binary.
+        {-0.125, 6, 2, "-0.13"},
+        {0.125, 6, 2, "0.13"},
+        {2.675, 6, 2, "2.68"},
+        {0.145, 6, 2, "0.15"},
+        {-2.5, 8, 0, "-3"},
+        {0.05, 4, 1, "0.1"},
+        {99.995, 8, 2, "100.00"},
+        {0.005, 8, 2, "0.01"},
+        {-0.0049, 8, 2, "0.00"},
+        {1234565.0, 6, 2, "1.23457E6"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(FloatToStrF(f.wert, f.praezision, f.stellen), f.text) << f.wert;
@@ -74,6 +94,11 @@ TEST(Zahlen, FixedFormatWithExponentWritesBigNumbersWithTwoExponentDigits)
         {0.0, 4, "0.00"},
         {-0.001, 4, "0.00"},
         {1e100, 4, "1E100"},
+        {-0.125, 6, "-0.13"},
+        {1234565.0, 6, "1.23457E06"},
+        {12345.0, 4, "1.235E04"},
+        {0.145, 4, "0.15"},
+        {-1.0005, 4, "-1.00"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(FloatToStrFE(f.wert, f.praezision, 2), f.text) << f.wert;

@@ -159,9 +159,10 @@ const std::vector<TFall>& Faelle()
          },
          {Z("Modul: C - Cascade   x: 3  y: 8"), Z("Ventil HK Süd"),
           Z("Sequenz 1  Start  x: -20.00 y: 0.00  Ende  x: 0.00 y: 100.00"),
-          // Six significant digits at most: behind them the decimals print as 0.
+          // Six significant digits at most: behind them the decimals print as 0. A half-way
+          // decimal rounds away from zero, also where its double lies just below (1.005).
           Z("Sequenz 2  Start  x: 0.00 y: 100.00  Ende  x: 1234.57 y: 0.01"),
-          Z("Sequenz 3  Start  x: 1.00 y: -1.50  Ende  x: 100.00 y: 100.00"), Z("In X5", " --- Out1 X6"),
+          Z("Sequenz 3  Start  x: 1.01 y: -1.50  Ende  x: 100.00 y: 100.00"), Z("In X5", " --- Out1 X6"),
           Unter(" --- Out2 X7"), Unter(" --- Out3 X8")},
          3},
         {'D',
