@@ -162,6 +162,23 @@ std::string_view Trim(std::string_view s)
     return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
+std::string SichtbarerText(std::string_view text)
+{
+    std::string sichtbar;
+    sichtbar.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            sichtbar += c;
+            continue;
+        }
+        // U+2400 + byte for the C0 controls, U+2421 for DEL: E2 90 80..9F and E2 90 A1.
+        sichtbar += "\xE2\x90";
+        sichtbar += static_cast<char>(byte == 0x7F ? 0xA1 : 0x80 + byte);
+    }
+    return sichtbar;
+}
+
 std::string IntToStr(long long wert)
 {
     return std::to_string(wert);
@@ -205,7 +222,7 @@ int StrToInt(const std::string& text)
 {
     int wert = 0;
     if (!TryStrToInt(text, wert)) {
-        throw EConvertError("'" + text + "' ist kein gültiger Integerwert");
+        throw EConvertError("'" + SichtbarerText(text) + "' ist kein gültiger Integerwert");
     }
     return wert;
 }
@@ -301,7 +318,7 @@ double StrToFloat(const std::string& text)
 {
     double wert = 0.0;
     if (!TryStrToFloat(text, wert)) {
-        throw EConvertError("'" + text + "' ist kein gültiger Gleitkommawert");
+        throw EConvertError("'" + SichtbarerText(text) + "' ist kein gültiger Gleitkommawert");
     }
     return wert;
 }

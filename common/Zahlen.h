@@ -11,6 +11,11 @@ namespace qvr {
 // The text without the blanks and tabs around it.
 std::string_view Trim(std::string_view s);
 
+// The text as a message quotes it: each control character (a NUL byte, a tab, DEL) shown as its
+// Unicode picture ("\u2400" for NUL, UTF-8), so that the message is neither cut at the NUL nor
+// hides a byte that made the text unreadable.
+std::string SichtbarerText(std::string_view text);
+
 std::string IntToStr(long long wert);
 // One optional sign, then decimal digits or hexadecimal digits after "0x" or "$"; surrounding
 // blanks allowed, nothing else. A value outside the range of int is no integer.

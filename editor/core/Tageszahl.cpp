@@ -133,7 +133,7 @@ double DatumAusText(std::string_view text)
                      t[1].Ziffern <= 2 && t[2].Ziffern == 4 && t[1].Wert >= 1 && t[1].Wert <= 12 &&
                      t[0].Wert >= 1 && t[0].Wert <= TageImMonat(t[2].Wert, t[1].Wert);
     if (!gut) {
-        throw EConvertError("'" + std::string(text) + "' ist kein gültiges Datum");
+        throw EConvertError("'" + SichtbarerText(text) + "' ist kein gültiges Datum");
     }
     return Tageszahl(t[2].Wert, t[1].Wert, t[0].Wert);
 }
@@ -150,7 +150,7 @@ double ZeitAusText(std::string_view text)
         gut = t[0].Wert <= 23 && t[1].Wert <= 59 && t[2].Wert <= 59;
     }
     if (!gut) {
-        throw EConvertError("'" + std::string(text) + "' ist keine gültige Uhrzeit");
+        throw EConvertError("'" + SichtbarerText(text) + "' ist keine gültige Uhrzeit");
     }
     return static_cast<double>((t[0].Wert * 60LL + t[1].Wert) * 60LL + t[2].Wert) / 86400.0;
 }

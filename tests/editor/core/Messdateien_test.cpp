@@ -246,6 +246,16 @@ TEST_F(MessdateienTest, AFieldThatIsNoNumberEndsTheLoadingAtItsKind)
          "'inf' ist kein gültiger Gleitkommawert"},
         {"H_14.12.2026.csv", Zeile("8 Uhr", Felder({})), "'8 Uhr' ist keine gültige Uhrzeit"},
         {"I_14.12.2026.csv", Zeile("08:00:00", Felder({{1, "ja"}})), "'ja' ist kein gültiger Integerwert"},
+        // Control bytes are quoted as their pictures: a NUL would end the message.
+        {"H_14.12.2026.csv",
+         Zeile("08:00:00", Felder({{3, std::string("21\0"
+                                                   "5\t",
+                                                   5)}})),
+         "'21\u24005\u2409' ist kein gültiger Gleitkommawert"},
+        {"I_14.12.2026.csv", Zeile("08:00:00", Felder({{1, std::string("\0", 1)}})),
+         "'\u2400' ist kein gültiger Integerwert"},
+        {"H_14.12.2026.csv", Zeile(std::string("08:00\0:00", 9), Felder({})),
+         "'08:00\u2400:00' ist keine gültige Uhrzeit"},
     };
     for (const auto& f : faelle) {
         TTempOrdner tag;
