@@ -143,12 +143,16 @@ std::string Festkomma(const TDezimal& d, int stellen)
     return (d.negativ && !d.ziffern.empty() ? "-" : "") + ganz + (stellen > 0 ? "." + bruch : "");
 }
 
+constexpr std::string_view KeineZahlText = "NAN";
+constexpr std::string_view UnendlichText = "INF";
+constexpr std::string_view MinusUnendlichText = "-INF";
+
 std::string Sonderwert(double wert)
 {
     if (std::isnan(wert)) {
-        return "NAN";
+        return std::string(KeineZahlText);
     }
-    return wert < 0 ? "-INF" : "INF";
+    return std::string(wert < 0 ? MinusUnendlichText : UnendlichText);
 }
 
 } // namespace
@@ -288,6 +292,19 @@ std::string FloatToStrFE(double wert, int praezision, int stellen)
         exponent.insert(0, static_cast<std::size_t>(stellen) - exponent.size(), '0');
     }
     return text + "E" + exponent;
+}
+
+bool SonderwertAusText(std::string_view text, double& wert)
+{
+    if (text == KeineZahlText) {
+        wert = std::numeric_limits<double>::quiet_NaN();
+    } else if (text == UnendlichText || text == MinusUnendlichText) {
+        wert = text == UnendlichText ? std::numeric_limits<double>::infinity()
+                                     : -std::numeric_limits<double>::infinity();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool TryStrToFloat(const std::string& text, double& wert)

@@ -38,6 +38,10 @@ std::string FloatToStrF(double wert, int praezision, int stellen);
 // `stellen` digits ("1.23457E06" for 1234567 with 6 and 2), as the live value displays show it.
 std::string FloatToStrFE(double wert, int praezision, int stellen);
 
+// The texts the general and the fixed formats give a value that is no number: "NAN", "INF" and
+// "-INF". True, with the value, for exactly these texts.
+bool SonderwertAusText(std::string_view text, double& wert);
+
 // Optional blanks, sign, digits with "." and an exponent. Throws EConvertError
 // "'%s' ist kein gültiger Gleitkommawert".
 double StrToFloat(const std::string& text);

@@ -74,10 +74,14 @@ bool KurzeDezimalzahl(std::string_view feld, TKurzeZahl& zahl)
 }
 
 // Anything else (an exponent, blanks, a "+") takes the general reader, which also gives the
-// conversion error.
+// conversion error; but the texts the logger writes for values that are no number ("NAN",
+// "INF", "-INF") are values of the day as well.
 double AnalogWert(std::string_view feld)
 {
     double wert = 0.0;
+    if (SonderwertAusText(feld, wert)) {
+        return wert;
+    }
     const char erstes = feld.empty() ? ' ' : feld[0];
     const char zweites = feld.size() > 1 ? feld[1] : '0';
     if ((erstes >= '0' && erstes <= '9') || erstes == '.' ||

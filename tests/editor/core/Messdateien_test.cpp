@@ -1,8 +1,12 @@
 #include "Messdateien.h"
 
+#include "Editor.h"
 #include "Fehler.h"
+#include "Messung.h"
+#include "Prozessabbild.h"
 #include "Tageszahl.h"
 #include "TempOrdner.h"
+#include "Zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,6 +224,49 @@ TEST_F(MessdateienTest, ARowReadAloneAndTheWholeCurveAgreeAcrossWordsAndBlocks)
             ASSERT_EQ(kurve[static_cast<std::size_t>(r)], geschrieben) << fall.Art << " row " << r;
         }
         EXPECT_EQ(reihe.Werte(4), std::vector<double>(zeilen, 0.0)) << fall.Art << ": a signal never set";
+    }
+}
+
+// Whatever the logger writes, the day reads back: also the values that are no number, which a
+// controller's output wire carries after an input was forced to 1e308.
+TEST_F(MessdateienTest, EveryValueTheLoggerWritesReadsBack)
+{
+    constexpr double unendlich = std::numeric_limits<double>::infinity();
+    const double werte[] = {
+        std::numeric_limits<double>::quiet_NaN(),  unendlich, -unendlich, 1e308,    -1e-300,
+        std::numeric_limits<double>::denorm_min(), -0.0,      21.5,       0.1 + 0.2};
+    TTempOrdner programm;
+    TEditor ed(programm.Pfad());
+    auto abbild = std::make_unique<TProzessabbild>();
+    ed.Prozessabbild = abbild.get();
+    ed.MessDir = ordner.Pfad();
+    std::tm zeit{};
+    zeit.tm_mday = 14;
+    zeit.tm_mon = 11;
+    zeit.tm_year = 2026 - 1900;
+    zeit.tm_hour = 8;
+    for (const char art : {'E', 'A', 'H'}) {
+        double* signale = art == 'E' ? abbild->E : art == 'A' ? abbild->A : abbild->H;
+        std::copy(std::begin(werte), std::end(werte), signale + 1);
+        WriteMesswerte(ed, art, zeit);
+    }
+    ASSERT_TRUE(LadeMesstag(MessDateiName(ed.MessDir, 'E', zeit), daten));
+    for (const char art : {'E', 'A', 'H'}) {
+        const TMessreihe& reihe = daten.Reihe(art);
+        ASSERT_EQ(reihe.Anzahl(), 1) << art;
+        EXPECT_EQ(reihe.Zeit(0), tag + Sekunden(8, 0, 0));
+        for (std::size_t n = 1; n <= std::size(werte); ++n) {
+            const double geschrieben = werte[n - 1];
+            const double gelesen = reihe.Wert(0, static_cast<int>(n));
+            if (std::isnan(geschrieben)) {
+                EXPECT_TRUE(std::isnan(gelesen)) << art << n;
+            } else if (std::isinf(geschrieben)) {
+                EXPECT_EQ(gelesen, geschrieben) << art << n;
+            } else {
+                // The general format keeps 15 digits: 0.1 + 0.2 is logged as 0.3.
+                EXPECT_EQ(gelesen, StrToFloat(FloatToStr(geschrieben))) << art << n;
+            }
+        }
     }
 }
 
