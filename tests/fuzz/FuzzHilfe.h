@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qvr::fuzz {
 
@@ -46,6 +47,23 @@ inline TZweiTeile Teile(std::string_view daten)
         return {daten, {}};
     }
     return {daten.substr(0, nul), daten.substr(nul + 1)};
+}
+
+// An input made of many files: the pieces between its NUL bytes, at most `hoechstens` (the last
+// piece keeps any NUL bytes after it).
+inline std::vector<std::string_view> Stuecke(std::string_view daten, std::size_t hoechstens)
+{
+    std::vector<std::string_view> stuecke;
+    while (stuecke.size() + 1 < hoechstens) {
+        const auto nul = daten.find('\0');
+        if (nul == std::string_view::npos) {
+            break;
+        }
+        stuecke.push_back(daten.substr(0, nul));
+        daten.remove_prefix(nul + 1);
+    }
+    stuecke.push_back(daten);
+    return stuecke;
 }
 
 } // namespace qvr::fuzz

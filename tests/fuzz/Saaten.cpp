@@ -4,7 +4,7 @@
 //   qvr_fuzz_saaten <folder> [<demo folder>]
 //
 // A project with every letter placed and wired (its project file, side files, loop library,
-// module table and table body), settings with boxes, telegrams, a day's measurement file, a
+// module table and table body), settings with boxes, telegrams, a day's measurement files, a
 // chart file and visualisation settings with a point file. From the demo folder, which the demo
 // plant's tools wrote, come the demo table, its project and its visualisation settings.
 #include "Editor.h"
@@ -12,6 +12,7 @@
 #include "Graphmodell.h"
 #include "IOBoxen.h"
 #include "IniFile.h"
+#include "Messdateien.h"
 #include "Messung.h"
 #include "Module.h"
 #include "Platzierung.h"
@@ -21,6 +22,7 @@
 #include "Tabellengenerator.h"
 #include "WinSock.h"
 #include "WireNetze.h"
+#include "Zahlen.h"
 #include "Zelltexte.h"
 
 #include <ctime>
@@ -175,22 +177,49 @@ void Telegramme(const fs::path& aus)
 }
 
 // The logger's lines of the E signals of a day.
-void Messdatei(const fs::path& aus)
+// A day of every kind as the logger writes its lines, the date of the file names first and
+// each kind's file after a NUL (see Messdateien_fuzz.cpp). The first and the last signal of
+// each kind change; the variables' file has all 9,216 columns.
+void Messdateien(const fs::path& aus)
 {
     const auto abbild = std::make_unique<TProzessabbild>();
-    std::string inhalt;
-    for (int minute = 0; minute < 3; ++minute) {
-        abbild->E[1] = 20.5 + minute;
-        abbild->E[256] = -3.25 * minute;
-        std::tm zeit{};
-        zeit.tm_year = 126;
-        zeit.tm_mon = 11;
-        zeit.tm_mday = 14;
-        zeit.tm_hour = 8;
-        zeit.tm_min = minute;
-        inhalt += MessZeile(*abbild, 'E', zeit) + "\r\n";
+    std::string eingabe = "14.12.2026";
+    for (const char art : MessArten) {
+        std::string inhalt;
+        for (int minute = 0; minute < 3; ++minute) {
+            abbild->E[1] = abbild->A[1] = abbild->H[1] = abbild->F[1] = abbild->V[1] = 20.5 + minute;
+            abbild->E[AnzahlSignale] = abbild->A[AnzahlSignale] = abbild->H[AnzahlSignale] =
+                abbild->F[AnzahlSignale] = -3.25 * minute;
+            abbild->V[AnzahlVariablen] = 1e-3 * minute;
+            abbild->I[1] = abbild->Q[1] = abbild->M[1] = 1;
+            abbild->I[AnzahlSignale] = abbild->Q[AnzahlSignale] = abbild->M[AnzahlSignale] =
+                static_cast<std::uint8_t>(minute % 2);
+            std::tm zeit{};
+            zeit.tm_year = 126;
+            zeit.tm_mon = 11;
+            zeit.tm_mday = 14;
+            zeit.tm_hour = 8;
+            zeit.tm_min = minute;
+            inhalt += MessZeile(*abbild, art, zeit);
+            // The logger writes the first 256 signals of every kind; a file of the variables may
+            // hold them all.
+            for (int n = MessFelder; art == 'V' && n <= AnzahlVariablen; ++n) {
+                inhalt += MessTrenner + FloatToStr(abbild->V[n]);
+            }
+            inhalt += "\r\n";
+        }
+        eingabe += '\0' + inhalt;
     }
-    Schreibe(aus / "messdateien/E_14.12.2026.csv", inhalt);
+    Schreibe(aus / "messdateien/tag", eingabe);
+    // The same day small, two lines of two signals a kind, so that the fuzzer's changes fall on
+    // the date and the lines' fields as often as on the values.
+    std::string klein = "14.12.2026";
+    for (std::size_t i = 0; i < MessArten.size(); ++i) {
+        klein += std::string(1, '\0') + "08:00:00;1;0\r\n08:01:00;0;1\r\n";
+    }
+    Schreibe(aus / "messdateien/klein", klein);
+    // The smallest day: one line of one kind, mostly the date.
+    Schreibe(aus / "messdateien/eine_zeile", std::string("14.12.2026") + '\0' + "08:00:00;1\r\n");
 }
 
 void Grafik(const fs::path& aus)
@@ -271,7 +300,7 @@ int main(int argc, char** argv)
         Projekt(ed, aus);
         Einstellungen(aus);
         Telegramme(aus);
-        Messdatei(aus);
+        Messdateien(aus);
         Grafik(aus);
         const fs::path demo = argc == 3 ? fs::path(argv[2]) : fs::path();
         Pano(aus, demo.empty() ? "" : Lies(demo / "QVR_PANO.INI"));
