@@ -156,6 +156,10 @@ void Einstellungen(const fs::path& aus)
     boards[64] = Box("10.0.1.64", 64);
     boards[64].VAb = 9209;
     rt::BoardsSchreiben(ini, boards);
+    // The same settings with the first box alone (the sections of the others missing), on
+    // whose keys the fuzzer's changes fall more often than in 64 sections.
+    const std::string text = Lies(datei);
+    Schreibe(aus / "einstellungen/eine_box", text.substr(0, text.find("[Board2]")));
 }
 
 // The output telegram of a box with its values set: the layout of a reply too.
