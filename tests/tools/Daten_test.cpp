@@ -4,10 +4,13 @@
 #include "Dateien.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "SignalTexte.h"
+#include "Signaleditor.h"
 #include "Werkzeuge.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 using namespace qvr;
@@ -31,10 +34,13 @@ TEST(Datendateien, EditorStartsOnThemWithoutError)
     }
 }
 
-TEST(Datendateien, SignalFilesAreCp1252WithCrlfAndShortLines)
+// Every number of a letter has its line (a number without one stops every print of a module
+// with it), and every name shows whole in the signal editor's 20 characters and is its own: a
+// name cut there must not become another's.
+TEST(Datendateien, SignalFilesNameEveryNumberOnceInCp1252WithCrlf)
 {
-    for (const char* name :
-         {"ASignale.txt", "ESignale.txt", "ISignale.txt", "QSignale.txt", "VSignale.txt"}) {
+    for (const char art : {'A', 'E', 'I', 'Q', 'V'}) {
+        const std::string name = SignalDatei(art);
         const auto bytes = LiesDatei(bin + name);
         const std::string text(bytes.begin(), bytes.end());
         EXPECT_EQ(text.find("\xC3"), std::string::npos) << name << " holds UTF-8";
@@ -44,10 +50,14 @@ TEST(Datendateien, SignalFilesAreCp1252WithCrlfAndShortLines)
             }
         }
         const auto zeilen = LiesZeilen(bin + name);
-        EXPECT_EQ(zeilen.size(), 256u) << name;
-        for (const auto& zeile : zeilen) {
-            EXPECT_LE(zeile.size(), 21u) << name << ": " << zeile;
-            EXPECT_FALSE(zeile.empty()) << name;
+        EXPECT_EQ(zeilen.size(), static_cast<std::size_t>(SignalAnzahl(static_cast<TSignalArt>(art))))
+            << name;
+        std::set<std::string> namen;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const std::string& zeile = zeilen[i];
+            EXPECT_FALSE(zeile.empty()) << name << ":" << i + 1;
+            EXPECT_LE(zeile.size(), static_cast<std::size_t>(BeschreibungAngezeigt)) << name << ": " << zeile;
+            EXPECT_TRUE(namen.insert(zeile.substr(0, BeschreibungAngezeigt)).second) << name << ": " << zeile;
         }
     }
 }

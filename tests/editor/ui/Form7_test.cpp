@@ -194,7 +194,7 @@ TEST_F(Form7Test, WholeDocumentationInTheOrderOfItsSectionsWithCountingHeaders)
                            "Datum : 14.12.2026", "Kunde :", "Strasse :", "Plz, Ort : 12345 Neustadt"}));
     EXPECT_EQ(Zeilen(seiten[1]).size(), 2);
     EXPECT_EQ(Zeilen(seiten[2]).mid(2), QStringList({"Regelkreis 2", "Heizkreis Süd", "Pumpe"}));
-    EXPECT_EQ(Zeilen(seiten[3]).value(2), "Modul: E - Eingang Vorlauftemperatur HK2 x: 3 y: 4");
+    EXPECT_EQ(Zeilen(seiten[3]).value(2), "Modul: E - Eingang Vorlauftemp. HK2 x: 3 y: 4");
     EXPECT_EQ(Zeilen(seiten[4]).mid(2, 1), QStringList({"Regelkreis 7"}));
     EXPECT_EQ(Zeilen(seiten[6]).mid(2), QStringList({"E5: 2:3:4 7:0:0", "-------------------------------",
                                                      "A2: 7:5:0", "-------------------------------"}));
@@ -351,6 +351,21 @@ TEST_F(Form7Test, MissingSignalNameEndsTheRunWithItsMessageAndTheLoopIsRestored)
     // The job was dropped: no documentation that ends in the middle.
     EXPECT_EQ(dialoge.Fehlermeldungen()[0], "Listenindex überschreitet das Maximum (255)");
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+}
+
+// The variables run up to 9216, and every one of them has its name in the signal file.
+TEST_F(Form7Test, VariablesBeyond256PrintWithTheirNames)
+{
+    Signal(2, 0, 0, 'V', 257);
+    Signal(2, 0, 1, 'V', 9216);
+    Waehle(false, true, true, false);
+    Drucke();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+    const QStringList seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 4);
+    EXPECT_EQ(Zeilen(seiten[2]).mid(2, 1), QStringList({"Modul: V - Variable Variable 257 x: 0 y: 0"}));
+    EXPECT_TRUE(Zeilen(seiten[2]).contains("Modul: V - Variable Variable 9216 x: 0 y: 1"));
+    EXPECT_EQ(Zeilen(seiten[3]).mid(2, 2), QStringList({"V257: 2:0:0", "V9216: 2:0:1"}));
 }
 
 TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
