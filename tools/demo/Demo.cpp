@@ -36,7 +36,9 @@ class TAnlage
 public:
     explicit TAnlage(TEditor& ed) : ed_(ed) {}
 
-    // Places a module as the placement tool does and gives it its record and description.
+    // Places a module as the placement tool does and gives it its record and description. A
+    // signal module's description is the text of its signal, so it goes into the text table as
+    // well: the signal file, the signal editor and the printed lists say the same.
     template <ModulRecord T>
     void Setze(int kreis, int spalte, int zeile, const T& record, const std::string& beschreibung)
     {
@@ -47,6 +49,9 @@ public:
         TCell& kopf = ed_.QVR.Zellen(kreis, spalte, zeile);
         SchreibeModul(kopf.Param, record);
         kopf.Beschreibung.Setze(beschreibung);
+        if (TTextTabelle* texte = ed_.TextTabelle(T::Typ)) {
+            texte->Setze(LeseLE<std::int32_t>(kopf.Param), beschreibung); // Nummer or Kanal
+        }
     }
 
     // Connects an output to an input as the connection tool does; the first connection of an

@@ -2,6 +2,7 @@
 #include "Form1.h"
 
 #include "Bildflaeche.h"
+#include "Datei.h"
 #include "Gitterbild.h"
 #include "Programmordner.h"
 #include "QtDruck.h"
@@ -29,6 +30,17 @@ TEST(DemoAnlage, OpensInTheEditorWithItsLoopsRoutedAndDrawn)
 
     EXPECT_EQ(editor.QVR.Zellen(3, 1, 2).Typ, 'E');
     EXPECT_EQ(editor.QVR.Zellen(4, 13, 2).Typ, 'Q');
+    // Every signal module carries the text its signal has in the tables, as read from the
+    // signal text file: the signal editor writes nothing else back into it.
+    int signalModule = 0;
+    editor.QVR.JedeZelle([&](const TCell& zelle, const TZellOrt& ort) {
+        if (const TTextTabelle* texte = editor.TextTabelle(zelle.Typ); texte != nullptr && zelle.IstKopf()) {
+            ++signalModule;
+            EXPECT_EQ(zelle.Beschreibung.Text(), (*texte)[LeseLE<std::int32_t>(zelle.Param)])
+                << zelle.Typ << " in loop " << ort.Kreis;
+        }
+    });
+    EXPECT_EQ(signalModule, 7);
     // Loop 3 shown as a change of the loop number shows it: routed, then drawn.
     editor.AktRKreis = 3;
     BildeBelegung(editor);

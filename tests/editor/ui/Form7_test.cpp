@@ -391,6 +391,11 @@ TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
     EXPECT_EQ(quer.mid(0, 3), QStringList({"E1: 4:1:2", "E5: 3:1:2", QString(31, '-')}));
     EXPECT_EQ(Ed().AktRKreis, 4);
     EXPECT_TRUE(form->RKBeschreibung->toPlainText().startsWith("Heizkreis 2: Pumpe"));
+    // The signal lists say what the loop pages say of the constant and the marker.
+    EXPECT_TRUE(Zeilen(seiten[3]).contains("Sollwert Vorlauf HK2")) << seiten[3].toStdString();
+    EXPECT_TRUE(Zeilen(seiten[5]).contains("Pumpe Hand")) << seiten[5].toStdString();
+    EXPECT_TRUE(Zeilen(seiten[9]).contains("1 Sollwert Vorlauf HK2")) << seiten[9].toStdString();
+    EXPECT_TRUE(Zeilen(seiten[10]).contains("1 Pumpe Hand")) << seiten[10].toStdString();
 }
 
 } // namespace
