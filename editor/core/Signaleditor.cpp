@@ -67,7 +67,13 @@ void TSignaleditor::Update()
     }
     TTextTabelle& texte = *ed_.TextTabelle(Art(gruppe_));
     for (int n = 1; n <= texte.Anzahl(); ++n) {
-        texte.Setze(n, sgEdit_.Zelle(SpalteBeschreibung, n)); // cut to 21 by the table
+        const std::string_view text =
+            std::string_view(sgEdit_.Zelle(SpalteBeschreibung, n)).substr(0, BeschreibungLaenge);
+        // The texts are saved with the project: a changed one must not be lost at "Ende".
+        if (text != texte[n]) {
+            texte.Setze(n, text);
+            ed_.Modified = true;
+        }
     }
 }
 

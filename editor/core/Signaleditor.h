@@ -61,7 +61,8 @@ public:
     // loaded.
     void Zeigen();
     // Writes the description column back into the text table of the group, each text cut to 21
-    // characters. Nothing while no group is chosen.
+    // characters; a text that changes marks the project modified. Nothing while no group is
+    // chosen.
     void Update();
     // The window closed, by "OK" or otherwise: the edits are kept.
     void FormClose();

@@ -137,3 +137,38 @@ TEST_F(Form1DokumentationTest, SignalEditorTextsReachTheModulesAfterItClosed)
     EXPECT_EQ(Zelle(2, 2).Beschreibung.Text(), "Raum 7");
     EXPECT_EQ(Zelle(4, 2).Beschreibung.Text(), "letzte Variable");
 }
+
+// Typed texts are the project's: "Ende" asks to save them. Looking at every group changes nothing.
+TEST_F(Form1DokumentationTest, SignalEditorMarksTheProjectModifiedOnlyByAChangedText)
+{
+    TCell& e = Setze(2, 2, 'E');
+    SchreibeLE<std::int32_t>(e.Param, 7);
+    e.Beschreibung.Setze(Ed().ETexte[7]);
+    Waehrend<TForm3>([](TForm3& f) {
+        for (int g = 0; g < f.Gruppen->buttons().size(); ++g) {
+            f.Gruppen->button(g)->click();
+        }
+        f.btOK->click();
+    });
+    form->Editor1->trigger();
+    EXPECT_FALSE(Ed().Modified);
+
+    struct TFall
+    {
+        int gruppe;
+        int zeile;
+        const char* text;
+    };
+    for (const TFall& fall : {TFall{1, 6, "Raum 7"}, TFall{7, 9215, "letzte Variable"}, TFall{2, 0, ""}}) {
+        SCOPED_TRACE(fall.text);
+        Ed().Modified = false;
+        Waehrend<TForm3>([&fall](TForm3& f) {
+            f.Gruppen->button(fall.gruppe)->click();
+            f.Modell->setData(f.Modell->index(fall.zeile, 2), QString::fromUtf8(fall.text), Qt::EditRole);
+            f.Gruppen->button(0)->click();
+            f.btOK->click();
+        });
+        form->Editor1->trigger();
+        EXPECT_TRUE(Ed().Modified);
+    }
+}
