@@ -69,10 +69,11 @@ QChar TForm6::Datumstrenner()
 
 QString TForm6::DatumMaske(QChar trenner)
 {
-    // "#": a digit (or sign) that may be left out; the blank after ";" stands in its place.
+    // "0": a digit that may be left out (no sign, as "#" would take); the blank after ";"
+    // stands in its place.
     const QString t =
         QLatin1String(MaskenZeichen).contains(trenner) ? QString("\\") + trenner : QString(trenner);
-    return "##" + t + "##" + t + "####; ";
+    return "00" + t + "00" + t + "0000; ";
 }
 
 void TForm6::showEvent(QShowEvent* event)

@@ -72,9 +72,9 @@ TEST_F(Form6Test, FieldsShowTheDataWithTheirLabelsAndCapacities)
 TEST_F(Form6Test, DateMaskFollowsTheRegionalSeparator)
 {
     EXPECT_EQ(TForm6::Datumstrenner(), QChar('.'));
-    EXPECT_EQ(TForm6::DatumMaske('.'), "##.##.####; ");
-    EXPECT_EQ(form.edDatum->inputMask(), "##.##.####");
-    EXPECT_EQ(TForm6::DatumMaske('#'), "##\\###\\#####; ");
+    EXPECT_EQ(TForm6::DatumMaske('.'), "00.00.0000; ");
+    EXPECT_EQ(form.edDatum->inputMask(), "00.00.0000");
+    EXPECT_EQ(TForm6::DatumMaske('0'), "00\\000\\00000; ");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(TForm6::Datumstrenner(), QChar('/'));
     // Settings without a separator fit for dates fall back to the dot.
@@ -113,6 +113,26 @@ TEST_F(Form6Test, SavingWritesTheRecordUnderTheProposedName)
     EXPECT_EQ(Feld(gelesen, 6), "80331");
     EXPECT_EQ(ed.DateiName, "Anlage.qvp");
     EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Projekt", ""), projekte.Pfad());
+}
+
+// Signs and letters typed into the date are refused; the digits fill its places in order.
+TEST_F(Form6Test, DateTakesDigitsOnly)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"+1-4.12.2026", "14.12.2026"},
+        {"+-.31.-+20", "  .31.20  "},
+        {"a1b2c", "12.  .    "},
+    };
+    for (const auto& [getippt, gespeichert] : faelle) {
+        dialoge.DateiAntworten.push_back(std::nullopt);
+        Oeffne([getippt = getippt](TForm6& f) {
+            f.edDatum->clear();
+            f.edDatum->setFocus();
+            QTest::keyClicks(f.edDatum, getippt);
+            f.btSave->click();
+        });
+        EXPECT_EQ(Feld(ed.Projektdaten, FeldDatum), gespeichert) << getippt;
+    }
 }
 
 TEST_F(Form6Test, TheProposedNameIsTheDataFileBesideTheProjectInWhateverCase)
