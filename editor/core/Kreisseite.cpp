@@ -185,25 +185,22 @@ void DruckeZeilen(TDruckrahmen& rahmen, std::span<const TDruckZeile> zeilen)
 void PrintRKreis(TDruckrahmen& rahmen, TEditor& ed, bool All, bool xySignale, TKreisAnzeige& anzeige)
 {
     const std::uint8_t vorher = ed.AktRKreis;
-    // The main window shows the loop from before again, also behind an error.
-    struct TZurueck
-    {
-        TEditor& ed;
-        TKreisAnzeige& anzeige;
-        std::uint8_t kreis;
-        ~TZurueck()
-        {
-            ed.AktRKreis = kreis;
-            anzeige.NeuAufbauen();
-        }
-    } zurueck{ed, anzeige, vorher};
     const int erster = All ? 1 : vorher;
     const int letzter = All ? AnzahlRegelkreise : vorher;
-    for (int kreis = erster; kreis <= letzter; ++kreis) {
-        if (!ed.QVR.KreisLeer(kreis)) {
-            DruckeKreis(rahmen, ed, kreis, kreis == erster, xySignale, anzeige);
+    try {
+        for (int kreis = erster; kreis <= letzter; ++kreis) {
+            if (!ed.QVR.KreisLeer(kreis)) {
+                DruckeKreis(rahmen, ed, kreis, kreis == erster, xySignale, anzeige);
+            }
         }
+    } catch (...) {
+        // The main window shows the loop from before again, also behind an error.
+        ed.AktRKreis = vorher;
+        anzeige.Zurueck(true);
+        throw;
     }
+    ed.AktRKreis = vorher;
+    anzeige.Zurueck(false);
 }
 
 void DruckeModulbloecke(TDruckrahmen& rahmen, const TEditor& ed, int kreis, bool xySignale)

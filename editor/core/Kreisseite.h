@@ -86,8 +86,13 @@ class TKreisAnzeige
 public:
     virtual ~TKreisAnzeige() = default;
 
-    // The editor's current loop has changed: the picture and the description show it.
+    // The editor's current loop has changed: the picture and the description show it. A
+    // picture that cannot be loaded throws: that loop cannot be printed, and the print ends.
     virtual void NeuAufbauen() = 0;
+    // The print is over and the loop from before is current again: it is shown as after any
+    // change. Behind an error that ended the print (`nachFehler`) nothing is reported and
+    // nothing thrown: that error's message is the run's one.
+    virtual void Zurueck(bool nachFehler) = 0;
     // The lines the description field shows, from the top, in code page 1252.
     virtual std::vector<std::string> Beschreibungszeilen() = 0;
     // Prints the picture into the square of side `seite` whose top left corner is (x, y).
@@ -98,7 +103,8 @@ public:
 // becomes current for a moment, its picture is printed with its number and description, then
 // its module blocks on a new page, with the wire numbers of the pins with `xySignale`. Only the
 // first loop of the range goes on the page already begun. The loop current before is current
-// again at the end, also when an error ends the print.
+// again at the end, also when an error ends the print, and no page is printed of a loop whose
+// picture could not be drawn.
 void PrintRKreis(TDruckrahmen& rahmen, TEditor& ed, bool All, bool xySignale, TKreisAnzeige& anzeige);
 
 } // namespace qvr

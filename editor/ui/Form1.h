@@ -118,14 +118,27 @@ public:
     // The button shown marked; 0 for none.
     int MarkierterKnopf() const { return markierterKnopf_; }
 
+    // What a redraw does with a picture or tile that cannot be loaded: the editing operations
+    // show its message. The loop pages throw it, so that it ends the print with its one
+    // message, and pass over it when they show the loop from before again behind such an end.
+    enum class TBildfehler
+    {
+        Zeigen,
+        Werfen,
+        Uebergehen
+    };
+
     // The end of every editing operation, of loading and of every printed loop: modules as
     // obstacles, wires routed, the current loop redrawn.
-    void NeuAufbauen();
+    void NeuAufbauen(TBildfehler umgang = TBildfehler::Zeigen);
+    // NeuAufbauen for the loop pages: the loop's fields show it first, so that they never hold
+    // another loop's values, however far its drawing gets.
+    void NeuAufbauenZumDruck(TBildfehler umgang);
 
     // Drawing of the grid. ZeichneAlles redraws the current loop, refreshes the loop's
     // sampling time and description fields and the "Library laden" item; a picture file that
-    // cannot be loaded ends it with the file's error message.
-    void ZeichneAlles();
+    // cannot be loaded ends it, with the file's error message unless `umgang` says otherwise.
+    void ZeichneAlles(TBildfehler umgang = TBildfehler::Zeigen);
     void ShowFileTitle(const std::string& name);
     void ZeichneFlaeche();
     // The picture and texts of the module whose head cell lies at pixel (x, y); throws when

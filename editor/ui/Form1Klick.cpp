@@ -39,11 +39,17 @@ void TForm1::ZeigeModulDialog(char buchstabe)
     }
 }
 
-void TForm1::NeuAufbauen()
+void TForm1::NeuAufbauen(TBildfehler umgang)
 {
     BildeBelegung(ed_);
     BildeWireArray(ed_);
-    ZeichneAlles();
+    ZeichneAlles(umgang);
+}
+
+void TForm1::NeuAufbauenZumDruck(TBildfehler umgang)
+{
+    ZeigeKreisfelder(ed_.AktRKreis);
+    NeuAufbauen(umgang);
 }
 
 void TForm1::Image1DblClick()

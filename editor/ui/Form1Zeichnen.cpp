@@ -37,7 +37,7 @@ const TRoutingCell& Routing(const TEditor& ed, int x, int y)
 
 } // namespace
 
-void TForm1::ZeichneAlles()
+void TForm1::ZeichneAlles(TBildfehler umgang)
 {
     std::optional<QString> fehler;
     {
@@ -47,10 +47,13 @@ void TForm1::ZeichneAlles()
             ZeichneKreis();
         } catch (const EQvrFehler& f) {
             // The redraw ends here; what it drew so far stays on the picture.
+            if (umgang == TBildfehler::Werfen) {
+                throw;
+            }
             fehler = QString::fromUtf8(f.what());
         }
     }
-    if (fehler) {
+    if (fehler && umgang == TBildfehler::Zeigen) {
         dialoge_.Fehler(*fehler);
     }
 }

@@ -74,7 +74,12 @@ class TFensterKreisAnzeige final : public TKreisAnzeige
 public:
     TFensterKreisAnzeige(TForm1& form1, QPainter& maler) : form1_(form1), maler_(maler) {}
 
-    void NeuAufbauen() override { form1_.NeuAufbauen(); }
+    void NeuAufbauen() override { form1_.NeuAufbauenZumDruck(TForm1::TBildfehler::Werfen); }
+    void Zurueck(bool nachFehler) override
+    {
+        form1_.NeuAufbauenZumDruck(nachFehler ? TForm1::TBildfehler::Uebergehen
+                                              : TForm1::TBildfehler::Zeigen);
+    }
     std::vector<std::string> Beschreibungszeilen() override
     {
         std::vector<std::string> zeilen;

@@ -156,6 +156,7 @@ class TOhneKreise : public TKreisAnzeige
 {
 public:
     void NeuAufbauen() override {}
+    void Zurueck(bool) override {}
     std::vector<std::string> Beschreibungszeilen() override { return {}; }
     void Bild(std::int32_t, std::int32_t, std::int32_t) override { ADD_FAILURE() << "a loop picture"; }
 };

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
@@ -617,13 +618,19 @@ public:
     TAnzeigeProtokoll(const TEditor& ed, const test::TDruckprotokoll& flaeche) : ed_(ed), flaeche_(flaeche) {}
 
     void NeuAufbauen() override { Gezeigt.push_back(ed_.AktRKreis); }
+    void Zurueck(bool nachFehler) override
+    {
+        Gezeigt.push_back(ed_.AktRKreis);
+        Zurueckgekehrt.push_back(nachFehler);
+    }
     std::vector<std::string> Beschreibungszeilen() override { return {"Vorlauf", "Pumpe"}; }
     void Bild(std::int32_t x, std::int32_t y, std::int32_t seite) override
     {
         Bilder.push_back({ed_.AktRKreis, flaeche_.Seiten, x, y, seite});
     }
 
-    std::vector<int> Gezeigt; // the current loop at each rebuild
+    std::vector<int> Gezeigt;         // the current loop at each rebuild
+    std::vector<bool> Zurueckgekehrt; // each return to the loop from before: behind an error?
     std::vector<TBild> Bilder;
 
 private:
@@ -672,6 +679,7 @@ TEST_F(KreisseitenTest, PictureNumberDescriptionThenTheBlocksOnAPageOfTheirOwn)
     EXPECT_EQ(f.Seiten, 4);
     // Each printed loop was current while it printed; the one from before is current again.
     EXPECT_EQ(anzeige.Gezeigt, (std::vector<int>{1, 4, 3}));
+    EXPECT_EQ(anzeige.Zurueckgekehrt, std::vector<bool>{false});
     EXPECT_EQ(ed->AktRKreis, 3);
 }
 
@@ -717,5 +725,47 @@ TEST_F(KreisseitenTest, AnErrorLeavesTheLoopFromBeforeCurrent)
     Rec<TEModul>(test::Setze(ed->QVR, 2, 0, 0, 'E')).Nummer = 4; // ESignale.txt has three lines
     EXPECT_THROW(PrintRKreis(rahmen, *ed, true, false, anzeige), EStringListError);
     EXPECT_EQ(anzeige.Gezeigt, (std::vector<int>{2, 7}));
+    EXPECT_EQ(anzeige.Zurueckgekehrt, std::vector<bool>{true});
+    EXPECT_EQ(ed->AktRKreis, 7);
+}
+
+// The main window whose picture of one loop cannot be loaded.
+class TBildFehlt : public TAnzeigeProtokoll
+{
+public:
+    TBildFehlt(const TEditor& ed, const test::TDruckprotokoll& flaeche, int kreis)
+        : TAnzeigeProtokoll(ed, flaeche), ed_(ed), kreis_(kreis)
+    {
+    }
+    void NeuAufbauen() override
+    {
+        TAnzeigeProtokoll::NeuAufbauen();
+        if (ed_.AktRKreis == kreis_) {
+            throw EFOpenError("ModA.bmp", ENOENT);
+        }
+    }
+
+private:
+    const TEditor& ed_;
+    int kreis_;
+};
+
+// A loop whose picture cannot be drawn gets no page: its number would stand beside another
+// loop's description. The print ends there, and the loop from before is shown again.
+TEST_F(KreisseitenTest, APictureThatCannotBeDrawnEndsThePrintBeforeItsPage)
+{
+    ed->AktRKreis = 7;
+    for (const int kreis : {3, 4, 5}) {
+        test::Setze(ed->QVR, kreis, 0, 0, 'R');
+    }
+    TBildFehlt fehlt(*ed, job.flaeche, 4);
+    EXPECT_THROW(PrintRKreis(rahmen, *ed, true, false, fehlt), EFOpenError);
+    EXPECT_EQ(fehlt.Gezeigt, (std::vector<int>{3, 4, 7}));
+    EXPECT_EQ(fehlt.Zurueckgekehrt, std::vector<bool>{true});
+    ASSERT_EQ(fehlt.Bilder.size(), 1u);
+    EXPECT_EQ(fehlt.Bilder[0].Kreis, 3);
+    for (const auto& text : job.flaeche.Texte) {
+        EXPECT_EQ(text.Text.find("Regelkreis 4"), std::string::npos);
+    }
     EXPECT_EQ(ed->AktRKreis, 7);
 }

@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 using namespace qvr;
 using namespace qvr::test;
@@ -366,6 +368,44 @@ TEST_F(Form7Test, VariablesBeyond256PrintWithTheirNames)
     EXPECT_EQ(Zeilen(seiten[2]).mid(2, 1), QStringList({"Modul: V - Variable Variable 257 x: 0 y: 0"}));
     EXPECT_TRUE(Zeilen(seiten[2]).contains("Modul: V - Variable Variable 9216 x: 0 y: 1"));
     EXPECT_EQ(Zeilen(seiten[3]).mid(2, 2), QStringList({"V257: 2:0:0", "V9216: 2:0:1"}));
+}
+
+// A module picture that cannot be loaded ends the run with its one message, however many
+// loops would need it; no page is printed, so none carries another loop's description.
+TEST_F(Form7Test, MissingModulePictureEndsTheRunWithOneMessage)
+{
+    struct TFall
+    {
+        const char* name;
+        std::vector<int> mitA; // the loops whose A module has no picture
+    };
+    const TFall faelle[] = {{"second loop printed", {4}}, {"every loop", {}}};
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Ed().LeereProjekt();
+        Signal(3, 0, 0, 'E', 1);
+        for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+            if (fall.mitA.empty() ||
+                std::find(fall.mitA.begin(), fall.mitA.end(), kreis) != fall.mitA.end()) {
+                Signal(kreis, 5, 0, 'A', 1);
+            }
+            Ed().QVR.Beschreibung(kreis) = "Kreis " + std::to_string(kreis);
+        }
+        Ed().AktRKreis = 3;
+        form->NeuAufbauen();
+        dialoge.Protokoll.clear();
+        std::filesystem::rename(ordner / "designs/Standard/ModA.bmp", ordner / "ModA.weg");
+        Waehle(true, true, true, true);
+        Drucke();
+        std::filesystem::rename(ordner / "ModA.weg", ordner / "designs/Standard/ModA.bmp");
+        ASSERT_EQ(dialoge.Fehlermeldungen().size(), 1);
+        EXPECT_TRUE(dialoge.Fehlermeldungen()[0].startsWith("Datei ") &&
+                    dialoge.Fehlermeldungen()[0].contains("ModA.bmp kann nicht geöffnet werden."))
+            << dialoge.Fehlermeldungen()[0].toStdString();
+        EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+        EXPECT_EQ(Ed().AktRKreis, 3);
+        EXPECT_EQ(form->RKBeschreibung->toPlainText(), "Kreis 3");
+    }
 }
 
 TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)
