@@ -3,8 +3,8 @@
 #include "QtFarbe.h"
 #include "QtText.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace qvr {
 namespace {
@@ -16,7 +16,7 @@ QString Text(std::string_view text)
 
 } // namespace
 
-TQtDruckflaeche::TQtDruckflaeche(QPainter& maler, QPrinter& drucker) : maler_(maler), drucker_(drucker)
+TQtDruckflaeche::TQtDruckflaeche(QPainter& maler, QPagedPaintDevice& geraet) : maler_(maler), geraet_(geraet)
 {
     maler_.setPen(Qt::black);
 }
@@ -49,7 +49,7 @@ void TQtDruckflaeche::TextRect(std::int32_t links, std::int32_t oben, std::int32
 
 void TQtDruckflaeche::NewPage()
 {
-    drucker_.newPage();
+    geraet_.newPage();
 }
 
 void TQtDruckflaeche::SetzeJobTitel(std::string_view titel)
@@ -85,24 +85,30 @@ void TQtDruckflaeche::Rechteck(std::int32_t links, std::int32_t oben, std::int32
 
 std::int32_t TQtDruckflaeche::DpiX() const
 {
-    return drucker_.logicalDpiX();
+    return geraet_.logicalDpiX();
 }
 
 std::int32_t TQtDruckflaeche::DpiY() const
 {
-    return drucker_.logicalDpiY();
+    return geraet_.logicalDpiY();
+}
+
+QPoint TQtDruckflaeche::Versatz() const
+{
+    // Where the printable area begins on the sheet, in device pixels.
+    const QPageLayout seite = geraet_.pageLayout();
+    const int dpi = geraet_.logicalDpiX();
+    return seite.paintRectPixels(dpi).topLeft() - seite.fullRectPixels(dpi).topLeft();
 }
 
 std::int32_t TQtDruckflaeche::PhysicalOffsetX() const
 {
-    return static_cast<std::int32_t>(drucker_.pageRect(QPrinter::DevicePixel).left() -
-                                     drucker_.paperRect(QPrinter::DevicePixel).left());
+    return Versatz().x();
 }
 
 std::int32_t TQtDruckflaeche::PhysicalOffsetY() const
 {
-    return static_cast<std::int32_t>(drucker_.pageRect(QPrinter::DevicePixel).top() -
-                                     drucker_.paperRect(QPrinter::DevicePixel).top());
+    return Versatz().y();
 }
 
 } // namespace qvr

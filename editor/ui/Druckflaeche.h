@@ -1,21 +1,23 @@
-// The printer canvas of the page frame on Qt: a QPainter open on a QPrinter. Texts arrive in
-// code page 1252 and are drawn in black in the painter's current font.
+// The printer canvas of the page frame on Qt: a QPainter open on the paged device of a print job
+// (TDruckjob). Texts arrive in code page 1252 and are drawn in black in the painter's current
+// font.
 #pragma once
 
 #include "Druckrahmen.h"
 
+#include <QPoint>
 #include <QString>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace qvr {
 
 class TQtDruckflaeche : public TDruckflaeche
 {
 public:
-    // Both outlive the canvas; the painter is open on the printer.
-    TQtDruckflaeche(QPainter& maler, QPrinter& drucker);
+    // Both outlive the canvas; the painter is open on the device.
+    TQtDruckflaeche(QPainter& maler, QPagedPaintDevice& geraet);
 
     std::int32_t TextHeight(std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) override;
@@ -36,8 +38,10 @@ public:
     const QString& NeuerJobTitel() const { return neuerJobTitel_; }
 
 private:
+    QPoint Versatz() const;
+
     QPainter& maler_;
-    QPrinter& drucker_;
+    QPagedPaintDevice& geraet_;
     QString neuerJobTitel_;
 };
 

@@ -1,6 +1,8 @@
 #include "Form2.h"
 
 #include "Dialoge.h"
+#include "Druckjob.h"
+#include "Fehler.h"
 #include "Fensterlage.h"
 
 #include <QPainter>
@@ -89,13 +91,18 @@ void TForm2::btDruckClick()
 
 void TForm2::Drucke(QPrinter& drucker)
 {
+    TDruckjob job(drucker);
     QPainter p;
-    if (!p.begin(&drucker)) {
+    if (!job.Beginne(p)) {
         dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
         return;
     }
-    ZeichneSeite(p, QSize(drucker.width(), drucker.height()));
-    p.end();
+    ZeichneSeite(p, QSize(job.Geraet().width(), job.Geraet().height()));
+    try {
+        job.Beende(p);
+    } catch (const EQvrFehler& fehler) {
+        dialoge_.Fehler(QString::fromUtf8(fehler.what()));
+    }
 }
 
 void TForm2::ZeichneSeite(QPainter& p, const QSize& seite) const

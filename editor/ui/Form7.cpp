@@ -4,6 +4,7 @@
 #include "Dialoge.h"
 #include "Dokumentation.h"
 #include "Druckflaeche.h"
+#include "Druckjob.h"
 #include "Editor.h"
 #include "Fensterlage.h"
 #include "Form1.h"
@@ -12,7 +13,6 @@
 #include "QtText.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -133,18 +133,16 @@ void TForm7::btDruckClick()
     const bool etwas =
         cbProjekt->isChecked() || cbRegelkreis->isChecked() || cbSignale->isChecked() || cbQuer->isChecked();
     if (etwas && PrintDialog1 && PrintDialog1(Printer)) {
+        TDruckjob job(Printer);
         QPainter maler;
-        if (PrinterInit(maler)) {
+        if (PrinterInit(job, maler)) {
             try {
                 Drucke(maler);
-                maler.end();
+                job.Beende(maler);
             } catch (const std::exception& fehler) {
-                // Half a documentation is no documentation: the job is dropped, and so is the
-                // file of a job that went into one.
-                Printer.abort();
-                maler.end();
-                if (Printer.outputFormat() == QPrinter::PdfFormat && !Printer.outputFileName().isEmpty()) {
-                    QFile::remove(Printer.outputFileName());
+                // Half a documentation is no documentation: the job is dropped.
+                if (maler.isActive()) {
+                    job.Verwerfe(maler);
                 }
                 dialoge_.Fehler(QString::fromUtf8(fehler.what()));
             }
@@ -158,15 +156,16 @@ void TForm7::btDruckClick()
     done(QDialog::Accepted);
 }
 
-bool TForm7::PrinterInit(QPainter& maler)
+bool TForm7::PrinterInit(TDruckjob& job, QPainter& maler)
 {
-    if (!maler.begin(&Printer)) {
+    if (!job.Beginne(maler)) {
         dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
         return false;
     }
-    flaeche_ = std::make_unique<TQtDruckflaeche>(maler, Printer);
+    QPagedPaintDevice& geraet = job.Geraet();
+    flaeche_ = std::make_unique<TQtDruckflaeche>(maler, geraet);
     rahmen_ = std::make_unique<TDruckrahmen>(*flaeche_, ed_.Projektdaten);
-    rahmen_->PrinterInit(Printer.width(), Printer.height());
+    rahmen_->PrinterInit(geraet.width(), geraet.height());
     return true;
 }
 

@@ -20,6 +20,7 @@ class QPushButton;
 namespace qvr {
 
 class TDialoge;
+class TDruckjob;
 class TEditor;
 class TForm1;
 class TForm3;
@@ -56,7 +57,7 @@ protected:
 
 private:
     // Begins the job; false after the error was shown.
-    bool PrinterInit(QPainter& maler);
+    bool PrinterInit(TDruckjob& job, QPainter& maler);
     void Drucke(QPainter& maler);
 
     TEditor& ed_;

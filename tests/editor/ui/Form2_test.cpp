@@ -124,12 +124,15 @@ TEST_F(Form2Test, PrintingAsksThroughTheDialogPortAndACancelPrintsNothing)
     EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
 }
 
-TEST_F(Form2Test, PrinterThatCannotStartIsReported)
+TEST_F(Form2Test, FileThatCannotBeWrittenIsReportedWithThePlatformsMessage)
 {
     form.AddLine("eins");
     form.DruckerWaehlen = test::PdfDruckdialog("/nonexistent/folder/x.pdf");
     form.btDruck->click();
-    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList({"Der Drucker kann nicht geöffnet werden."}));
+    EXPECT_EQ(dialoge.Fehlermeldungen(),
+              QStringList({"Datei /nonexistent/folder/x.pdf kann nicht erstellt werden. Das System kann die "
+                           "angegebene Datei nicht finden"}));
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent/folder/x.pdf"));
 }
 
 } // namespace

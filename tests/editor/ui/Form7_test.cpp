@@ -3,6 +3,7 @@
 
 #include "Bildflaeche.h"
 #include "Datei.h"
+#include "Dateigrenze.h"
 #include "Form3.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
@@ -406,6 +407,28 @@ TEST_F(Form7Test, MissingModulePictureEndsTheRunWithOneMessage)
         EXPECT_EQ(Ed().AktRKreis, 3);
         EXPECT_EQ(form->RKBeschreibung->toPlainText(), "Kreis 3");
     }
+}
+
+// A job whose file cannot be written whole shows the platform's message and leaves no file;
+// the next job prints normally into the same file.
+TEST_F(Form7Test, FileThatCannotBeWrittenIsReportedAndTheNextJobPrints)
+{
+    Signal(2, 0, 0, 'E', 1);
+    {
+        test::TDateigrenze grenze(4096);
+        Drucke();
+    }
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList({"Stream-Schreibfehler"}));
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
+    EXPECT_FALSE(form7->isVisible());
+
+    dialoge.Protokoll.clear();
+    Drucke();
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
+    const QStringList seiten = Seiten();
+    PruefeKoepfe(
+        seiten, {"Projektdaten", "Regelkreise", "Regelkreise", "Regelkreise", "Quervereise", "Signallisten"});
+    EXPECT_TRUE(seiten[2].contains("Regelkreis 2"));
 }
 
 TEST_F(Form7Test, DemoPlantPrintsItsLoopsCrossReferencesAndSignalLists)

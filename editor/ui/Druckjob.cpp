@@ -1,0 +1,82 @@
+#include "Druckjob.h"
+
+#include "Datei.h"
+#include "Dateien.h"
+#include "Fehler.h"
+#include "QtText.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace qvr {
+namespace {
+
+bool InDatei(const QPrinter& drucker)
+{
+    return drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
+}
+
+} // namespace
+
+TDruckjob::TDruckjob(QPrinter& drucker) : drucker_(drucker)
+{
+    if (InDatei(drucker_)) {
+        seiten_.open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(&seiten_);
+        pdf_->setPdfVersion(drucker_.pdfVersion());
+        pdf_->setResolution(drucker_.resolution());
+        pdf_->setPageLayout(drucker_.pageLayout());
+        pdf_->setTitle(drucker_.docName());
+        pdf_->setCreator(drucker_.creator());
+    }
+}
+
+TDruckjob::~TDruckjob() = default;
+
+QPagedPaintDevice& TDruckjob::Geraet()
+{
+    if (pdf_ != nullptr) {
+        return *pdf_;
+    }
+    return drucker_;
+}
+
+bool TDruckjob::Beginne(QPainter& maler)
+{
+    return maler.begin(&Geraet());
+}
+
+void TDruckjob::Beende(QPainter& maler)
+{
+    const bool fertig = maler.end();
+    if (pdf_ == nullptr) {
+        if (!fertig) {
+            throw EQvrFehler("Der Druckauftrag kann nicht an den Drucker übergeben werden.");
+        }
+        return;
+    }
+    const std::string datei = NachDateiname(drucker_.outputFileName());
+    const bool gab = DateiExistiert(datei);
+    try {
+        SchreibeDatei(datei, seiten_.data().constData(), static_cast<std::size_t>(seiten_.data().size()));
+    } catch (const EQvrFehler&) {
+        // What this job began and could not finish is no document: it must not pass for one.
+        if (!gab) {
+            std::remove(datei.c_str());
+        }
+        throw;
+    }
+}
+
+void TDruckjob::Verwerfe(QPainter& maler)
+{
+    if (pdf_ == nullptr) {
+        drucker_.abort();
+    }
+    maler.end();
+}
+
+} // namespace qvr
