@@ -1,5 +1,6 @@
 #include "Druckflaeche.h"
 
+#include "Druckjob.h"
 #include "QtFarbe.h"
 #include "QtText.h"
 
@@ -64,7 +65,7 @@ void TQtDruckflaeche::SetzeSchrift(std::string_view name, std::int32_t punkte)
     if (punkte > 0) {
         schrift.setPointSize(punkte);
     }
-    maler_.setFont(schrift);
+    maler_.setFont(Druckschrift(schrift));
 }
 
 void TQtDruckflaeche::Rechteck(std::int32_t links, std::int32_t oben, std::int32_t rechts, std::int32_t unten,

@@ -21,6 +21,14 @@ bool InDatei(const QPrinter& drucker)
 
 } // namespace
 
+QFont Druckschrift(QFont schrift)
+{
+    // Latin text needs no shaping; without it every letter keeps its own glyph and its own
+    // character in the file's text.
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
+    return schrift;
+}
+
 TDruckjob::TDruckjob(QPrinter& drucker) : drucker_(drucker)
 {
     if (InDatei(drucker_)) {
@@ -46,7 +54,11 @@ QPagedPaintDevice& TDruckjob::Geraet()
 
 bool TDruckjob::Beginne(QPainter& maler)
 {
-    return maler.begin(&Geraet());
+    if (!maler.begin(&Geraet())) {
+        return false;
+    }
+    maler.setFont(Druckschrift(maler.font()));
+    return true;
 }
 
 void TDruckjob::Beende(QPainter& maler)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QBuffer>
+#include <QFont>
 
 #include <memory>
 
@@ -15,6 +16,10 @@ class QPdfWriter;
 class QPrinter;
 
 namespace qvr {
+
+// The font as the print uses it: its letters one by one, without the ligatures a font may
+// join "ff" or "fl" into, so that every word of a printed file is found as typed.
+QFont Druckschrift(QFont schrift);
 
 class TDruckjob
 {
@@ -27,7 +32,8 @@ public:
 
     // The device the pages are painted on: the paper, resolution and title the printer has.
     QPagedPaintDevice& Geraet();
-    // Begins the job with `maler` on the device; false when the printer cannot be opened.
+    // Begins the job with `maler` on the device, in the print's font; false when the printer
+    // cannot be opened.
     bool Beginne(QPainter& maler);
     // Ends the job: the pages reach the printer or the file. Throws the platform's error when
     // they cannot; no half file is left behind then.

@@ -356,6 +356,29 @@ TEST_F(Form7Test, MissingSignalNameEndsTheRunWithItsMessageAndTheLoopIsRestored)
     EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
 }
 
+// The text of a PDF file holds every word as it was typed: no letters joined into one ligature
+// ("ff", "fl", "fi"), which a search for the word would not find.
+TEST_F(Form7Test, EveryPrintedWordIsFoundAsTyped)
+{
+    Signal(2, 0, 0, 'E', 1);
+    Signal(2, 3, 0, 'A', 1);
+    Ed().QVR.Beschreibung(2) = "Ausgleich des \xDC"
+                               "berflusses\r\nEffizienz der Auff\xFC"
+                               "llung";
+    Ed().ATexte.Setze(1, "Schaffhausen");
+    Drucke();
+    ASSERT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+    const QString text = test::PdfText(pdf, false);
+    for (const char* wort :
+         {"Offset", "Überflusses", "Effizienz", "Auffüllung", "Schaffhausen", "Skalierfaktor"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
+    }
+    for (const QChar zeichen : text) {
+        EXPECT_FALSE(zeichen.unicode() >= 0xFB00 && zeichen.unicode() <= 0xFB06)
+            << "ligature U+" << std::hex << static_cast<int>(zeichen.unicode());
+    }
+}
+
 // The variables run up to 9216, and every one of them has its name in the signal file.
 TEST_F(Form7Test, VariablesBeyond256PrintWithTheirNames)
 {
