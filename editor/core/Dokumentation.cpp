@@ -131,12 +131,18 @@ void TDokumentation::PrintQuerverweis()
                 continue;
             }
             benutzt = true;
-            std::int32_t x =
+            const std::int32_t einzug =
                 rahmen_.DruckeText(rahmen_.Rand, std::string(1, art) + IntToStr(n) + ": ", false);
+            std::int32_t x = einzug;
             for (const TZellOrt& ort : orte) {
-                x = rahmen_.DruckeText(
-                    x, IntToStr(ort.Kreis) + ":" + IntToStr(ort.Spalte) + ":" + IntToStr(ort.Zeile) + "  ",
-                    false);
+                const std::string platz =
+                    IntToStr(ort.Kreis) + ":" + IntToStr(ort.Spalte) + ":" + IntToStr(ort.Zeile) + "  ";
+                // No place is lost off the paper's edge: the list goes on under its first place.
+                if (BrichtUm(x, rahmen_.Flaeche().TextWidth(platz), einzug, rahmen_.RechterRand())) {
+                    rahmen_.NeueZeile();
+                    x = einzug;
+                }
+                x = rahmen_.DruckeText(x, platz, false);
             }
             rahmen_.DruckeText(x, " ", true);
         }

@@ -42,8 +42,9 @@ public:
     // Its own header with the title "Projektdaten", ten empty lines, then the seven lines.
     void PrintProjektDaten();
     // Per kind E, A, I, Q, V, H, M, S and used number one line: the letter, the number, ": "
-    // and "loop:column:row  " per module, in the order of the cells; behind a kind with any
-    // line an empty line and the separator.
+    // and "loop:column:row  " per module, in the order of the cells, going on in further lines
+    // under the first place where the places pass the right margin; behind a kind with any line
+    // an empty line and the separator.
     void PrintQuerverweis();
     // One table per group of the signal editor but the variables V whose highest used number
     // is above 0, rows up to that number.

@@ -59,6 +59,14 @@ inline constexpr std::string_view TitelRegelkreise = "Regelkreise";
 inline constexpr std::string_view TitelQuerverweise = "Quervereise";
 inline constexpr std::string_view TitelSignallisten = "Signallisten";
 
+// A line of entries that would run off the paper goes on in the next line instead, indented to
+// `einzug`, where its first entry began: true when an entry of `breite` printed at `x` would pass
+// `rechts`. The first entry of a line always stays on it.
+inline bool BrichtUm(std::int32_t x, std::int32_t breite, std::int32_t einzug, std::int32_t rechts)
+{
+    return x > einzug && x + breite > rechts;
+}
+
 // The print state of one job and the operations on it.
 class TDruckrahmen
 {
@@ -82,6 +90,10 @@ public:
     std::int32_t DruckeText(std::int32_t X, std::string_view S, bool Advance);
     // A line of one segment at the margin, with advance.
     void DruckeZeile(std::string_view S) { DruckeText(Rand, S, true); }
+    // Ends the line without a further segment: the next one begins below it.
+    void NeueZeile() { PosY += LH(); }
+    // The x that no text passes: a margin inside the page's right edge.
+    std::int32_t RechterRand() const { return Seitenbreite - Rand; }
     // Begins a new page unless `Last`.
     void NeueSeite(bool Last);
     // Begins a new page and prints its header at the margin.

@@ -1,6 +1,6 @@
 // "Ergebnisse": the one window for lists of results (the cells with an error code after a
 // failed table generation, the cross-reference list). The command that fills it shows it
-// modally; "Drucken" prints its lines on one page.
+// modally; "Drucken" prints its lines.
 #pragma once
 
 #include <QDialog>
@@ -35,11 +35,14 @@ public:
 
     // "Drucken": lets the user choose the printer (DruckerWaehlen), then prints.
     void btDruckClick();
-    // Prints the memo on one page of the printer.
+    // Prints the memo on pages of the printer.
     void Drucke(QPrinter& drucker);
-    // One page of `seite` device pixels: every line from (200, 200) down, one text height apart,
-    // as far as the page reaches, and a frame 200 pixels inside the page's edges.
-    void ZeichneSeite(QPainter& p, const QSize& seite) const;
+    // The memo on pages of `seite` device pixels: every line from (200, 200) down, one text
+    // height apart, each page framed 200 pixels inside its edges. A line that would pass the
+    // frame's right edge goes on below, indented under its first entry; a line that would pass
+    // the frame's foot goes on the next page, which `neueSeite` begins. A list that fits the
+    // frame takes one page.
+    void ZeichneSeiten(QPainter& p, const QSize& seite, const std::function<void()>& neueSeite) const;
 
     // Prepares the printer and says whether to print. The program asks with the print dialog,
     // shown through the dialog port; tests put a PDF file in its place.

@@ -3,10 +3,12 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace qvr::test {
 
@@ -38,6 +40,45 @@ inline QString PdfText(const QString& datei, bool layout)
     text.start("pdftotext", layout ? QStringList{"-layout", datei, "-"} : QStringList{datei, "-"});
     EXPECT_TRUE(text.waitForFinished());
     return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// A word of a printed page where pdftotext finds it, in points from the page's top left corner.
+struct TPdfWort
+{
+    QString Text;
+    double Links = 0;
+    double Oben = 0;
+    double Rechts = 0;
+    double Unten = 0;
+};
+struct TPdfSeite
+{
+    double Breite = 0;
+    double Hoehe = 0;
+    std::vector<TPdfWort> Woerter;
+};
+
+// Every page of the PDF file with its words, in the order pdftotext reads them.
+inline std::vector<TPdfSeite> PdfWoerter(const QString& datei)
+{
+    QProcess text;
+    text.start("pdftotext", {"-bbox", datei, "-"});
+    EXPECT_TRUE(text.waitForFinished());
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression marke(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<TPdfSeite> seiten;
+    for (auto treffer = marke.globalMatch(html); treffer.hasNext();) {
+        const QRegularExpressionMatch m = treffer.next();
+        if (!m.captured(1).isEmpty()) {
+            seiten.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        } else if (!seiten.empty()) {
+            seiten.back().Woerter.push_back({m.captured(7), m.captured(3).toDouble(),
+                                             m.captured(4).toDouble(), m.captured(5).toDouble(),
+                                             m.captured(6).toDouble()});
+        }
+    }
+    return seiten;
 }
 
 } // namespace qvr::test

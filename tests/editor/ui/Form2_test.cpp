@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <vector>
 
 using namespace qvr;
 
@@ -21,14 +25,39 @@ namespace {
 class Form2Test : public ::testing::Test
 {
 protected:
-    // The memo's lines as they fall on a page of white pixels.
+    // The memo's lines as they fall on pages of white pixels.
+    std::vector<QImage> Seiten(const QSize& groesse)
+    {
+        std::vector<QImage> seiten;
+        QPainter p;
+        const auto neu = [&] {
+            if (p.isActive()) {
+                p.end();
+            }
+            seiten.emplace_back(groesse, QImage::Format_RGB32);
+            seiten.back().fill(Qt::white);
+            p.begin(&seiten.back());
+        };
+        neu();
+        form.ZeichneSeiten(p, groesse, neu);
+        p.end();
+        return seiten;
+    }
     QImage Seite(const QSize& groesse)
     {
-        QImage bild(groesse, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        form.ZeichneSeite(p, groesse);
-        return bild;
+        const std::vector<QImage> seiten = Seiten(groesse);
+        EXPECT_EQ(seiten.size(), 1u);
+        return seiten.front();
+    }
+    static void PruefeRahmen(const QImage& bild)
+    {
+        const int r = bild.width() - 201;
+        const int u = bild.height() - 201;
+        const QPoint mitte((200 + r) / 2, (200 + u) / 2);
+        for (const QPoint punkt :
+             {QPoint(200, mitte.y()), QPoint(r, mitte.y()), QPoint(mitte.x(), 200), QPoint(mitte.x(), u)}) {
+            EXPECT_EQ(bild.pixel(punkt), qRgb(0, 0, 0)) << punkt.x() << "," << punkt.y();
+        }
     }
     static bool Weiss(const QImage& bild, const QRect& bereich)
     {
@@ -94,25 +123,81 @@ TEST_F(Form2Test, PageHasTheLinesFromTheMarginDownAndTheFrame)
     EXPECT_TRUE(Weiss(bild, QRect(0, 1200, 1000, 200)));
 }
 
-TEST_F(Form2Test, LongMemoPrintsItsFirstLinesOnOnePageWithTheFrame)
+// A list longer than a page goes on on the next one, each page framed; none of its lines is lost.
+TEST_F(Form2Test, LongMemoGoesOnOnFurtherPagesEachFramed)
 {
     for (int i = 0; i < 500; ++i) {
         form.AddLine(QString("Zeile %1").arg(i));
     }
-    const QImage bild = Seite(QSize(600, 700));
-    EXPECT_FALSE(Weiss(bild, QRect(201, 201, 50, 5)));
-    EXPECT_EQ(bild.pixel(200, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(bild.pixel(399, 300), qRgb(0, 0, 0));
+    const int h = ZeilenHoehe();
+    const std::vector<QImage> seiten = Seiten(QSize(600, 700));
+    const std::size_t proSeite = static_cast<std::size_t>((700 - 400) / h);
+    EXPECT_EQ(seiten.size(), (500 + proSeite - 1) / proSeite);
+    for (const QImage& seite : seiten) {
+        EXPECT_FALSE(Weiss(seite, QRect(201, 201, 50, h - 2)));
+        // Nothing below the frame's foot.
+        EXPECT_TRUE(Weiss(seite, QRect(0, 500, 600, 200)));
+        PruefeRahmen(seite);
+    }
 
     TTempOrdner ordner;
     const QString datei = QString::fromStdString(ordner / "ergebnisse.pdf");
     form.DruckerWaehlen = test::PdfDruckdialog(datei);
     form.btDruck->click();
-    ASSERT_TRUE(std::filesystem::exists(datei.toStdString()));
-    const std::string pdf = ordner.Lies("ergebnisse.pdf");
-    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    const QString text = QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()));
-    EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
+    QStringList gedruckt = test::PdfText(datei, false).split('\n', Qt::SkipEmptyParts);
+    gedruckt.removeAll("\f");
+    ASSERT_EQ(gedruckt.size(), 500);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(gedruckt[i].remove('\f'), QString("Zeile %1").arg(i));
+    }
+    EXPECT_GT(test::PdfWoerter(datei).size(), 1u);
+}
+
+// A cross reference with more places than a line holds goes on under its first place; a line
+// that fits is printed as one line.
+TEST_F(Form2Test, LongLineGoesOnUnderItsFirstEntry)
+{
+    QString lang = "S1:  ";
+    for (int kreis = 1; kreis <= 40; ++kreis) {
+        lang += QString("  R%1: Z1 S1").arg(kreis);
+    }
+    form.AddLine("E5:   R3: Z2 S4  R7: Z1 S1");
+    form.AddLine(lang);
+    form.AddLine("Q4:   R4: Z3 S14");
+    TTempOrdner ordner;
+    const QString datei = QString::fromStdString(ordner / "querverweis.pdf");
+    form.DruckerWaehlen = test::PdfDruckdialog(datei);
+    form.btDruck->click();
+    const auto seiten = test::PdfWoerter(datei);
+    ASSERT_EQ(seiten.size(), 1u);
+    const test::TPdfSeite& seite = seiten[0];
+    // Lines by their top, words left to right.
+    std::map<int, std::vector<test::TPdfWort>> zeilen;
+    for (const test::TPdfWort& wort : seite.Woerter) {
+        zeilen[static_cast<int>(std::lround(wort.Oben))].push_back(wort);
+    }
+    ASSERT_GE(zeilen.size(), 4u);
+    auto zeile = zeilen.begin();
+    EXPECT_EQ(zeile->second.size(), 7u);                        // E5: and two places of three words
+    const double einzug = std::next(zeile)->second.at(1).Links; // the first place of S1
+    QStringList orte;
+    for (++zeile; zeile != std::prev(zeilen.end()); ++zeile) {
+        const auto& woerter = zeile->second;
+        EXPECT_NEAR(woerter[woerter.front().Text == "S1:" ? 1 : 0].Links, einzug, 0.5);
+        for (const test::TPdfWort& wort : woerter) {
+            // Inside the frame, 200 of 1200 pixels per inch from the edge.
+            EXPECT_LT(wort.Rechts, seite.Breite - 200.0 * 72 / 1200) << wort.Text.toStdString();
+            if (wort.Text.startsWith('R')) {
+                orte << wort.Text;
+            }
+        }
+    }
+    ASSERT_EQ(orte.size(), 40);
+    for (int kreis = 1; kreis <= 40; ++kreis) {
+        EXPECT_EQ(orte[kreis - 1], QString("R%1:").arg(kreis));
+    }
+    EXPECT_EQ(zeilen.rbegin()->second.front().Text, "Q4:");
 }
 
 TEST_F(Form2Test, PrintingAsksThroughTheDialogPortAndACancelPrintsNothing)

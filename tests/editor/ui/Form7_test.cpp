@@ -18,8 +18,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 using namespace qvr;
@@ -376,6 +378,50 @@ TEST_F(Form7Test, EveryPrintedWordIsFoundAsTyped)
     for (const QChar zeichen : text) {
         EXPECT_FALSE(zeichen.unicode() >= 0xFB00 && zeichen.unicode() <= 0xFB06)
             << "ligature U+" << std::hex << static_cast<int>(zeichen.unicode());
+    }
+}
+
+// A signal used in more places than a line holds goes on in further lines under its first
+// place, none beyond the right margin; the lines of the others stay as they are.
+TEST_F(Form7Test, CrossReferenceLineGoesOnUnderItsFirstPlace)
+{
+    for (int kreis = 1; kreis <= 40; ++kreis) {
+        Signal(kreis, 3, 4, 'S', 1);
+    }
+    Signal(5, 0, 0, 'E', 2);
+    Waehle(false, false, true, false);
+    Drucke();
+    const auto seiten = test::PdfWoerter(pdf);
+    ASSERT_EQ(seiten.size(), 1u);
+    const test::TPdfSeite& seite = seiten[0];
+    const double rand = seite.Breite / 10; // a tenth of the width on either side
+    std::map<int, std::vector<test::TPdfWort>> zeilen;
+    for (const test::TPdfWort& wort : seite.Woerter) {
+        EXPECT_LT(wort.Rechts, seite.Breite - rand) << wort.Text.toStdString();
+        zeilen[static_cast<int>(std::lround(wort.Oben))].push_back(wort);
+    }
+    std::vector<std::vector<test::TPdfWort>> folge;
+    for (auto& [oben, woerter] : zeilen) {
+        folge.push_back(woerter);
+    }
+    // Header, title, E2, separator, then S1 over several lines and its separator.
+    ASSERT_GE(folge.size(), 7u);
+    EXPECT_EQ(folge[2].size(), 2u);
+    EXPECT_EQ(folge[2][0].Text, "E2:");
+    ASSERT_EQ(folge[4][0].Text, "S1:");
+    const double einzug = folge[4][1].Links;
+    QStringList orte;
+    std::size_t i = 4;
+    for (; i < folge.size() && folge[i][0].Text != QString(31, '-'); ++i) {
+        EXPECT_NEAR(folge[i][i == 4 ? 1 : 0].Links, einzug, 0.5) << "line " << i;
+        for (std::size_t w = i == 4 ? 1 : 0; w < folge[i].size(); ++w) {
+            orte << folge[i][w].Text;
+        }
+    }
+    EXPECT_GT(i, 6u) << "S1 takes more than two lines";
+    ASSERT_EQ(orte.size(), 40);
+    for (int kreis = 1; kreis <= 40; ++kreis) {
+        EXPECT_EQ(orte[kreis - 1], QString("%1:3:4").arg(kreis));
     }
 }
 
