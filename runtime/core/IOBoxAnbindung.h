@@ -28,6 +28,7 @@ public:
     {
         boxen_.UdpErzeugen(udpPort, std::move(abbild));
     }
+    void TickZuerst(std::function<bool()> tickWartet) override { boxen_.TickZuerst(std::move(tickWartet)); }
     void TCPListenEnable(bool ein) override { boxen_.TCPListenEnable(ein); }
     void SendeTelegramme() override { boxen_.SendeTelegramme(); }
 

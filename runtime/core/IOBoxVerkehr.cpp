@@ -21,6 +21,15 @@ void TIOBoxen::UdpErzeugen(int udpPort, std::shared_ptr<TProzessabbild> abbild)
     udp_->SetRecvSockPort(udpPort_);
     udp_->OnReceive = [this](TUdpSockUtil&) { UdpSockUtil1Receive(); };
     udp_->OnException = fehlerAnzeige_;
+    udp_->Vorrang = tickWartet_;
+}
+
+void TIOBoxen::TickZuerst(std::function<bool()> tickWartet)
+{
+    tickWartet_ = std::move(tickWartet);
+    if (udp_) {
+        udp_->Vorrang = tickWartet_;
+    }
 }
 
 void TIOBoxen::TCPListenEnable(bool enable)
@@ -63,17 +72,13 @@ void TIOBoxen::SendeTelegramme()
 
 void TIOBoxen::UdpSockUtil1Receive()
 {
-    std::uint32_t absender = KeineAdresse;
-    if (udp_->ReceiveLength() <= 0) {
-        // Nothing to apply, but an empty datagram is taken off the socket all the same: left
-        // waiting it would hold back every reply behind it.
-        udp_->ReceiveBuf(empfangsPuffer_, absender);
-        return;
-    }
-    const std::int32_t l = udp_->ReceiveBuf(empfangsPuffer_, absender);
-    if (abbild_ != nullptr && l > 0) {
-        EingangsTelegramm(Boards, absender, std::span(empfangsPuffer_.data(), static_cast<std::size_t>(l)),
-                          *abbild_);
+    // Empty datagrams are taken off the socket with the rest: left waiting they would hold back
+    // every reply behind them.
+    const std::int32_t n = udp_->EmpfangeWartende(empfang_);
+    for (std::size_t i = 0; abbild_ != nullptr && i < static_cast<std::size_t>(n); ++i) {
+        if (const auto daten = empfang_.Daten(i); !daten.empty()) {
+            EingangsTelegramm(Boards, empfang_.Absender(i), daten, *abbild_);
+        }
     }
 }
 

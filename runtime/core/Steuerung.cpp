@@ -116,11 +116,15 @@ TStart TSteuerung::FormCreate(const std::string& iniDatei, const std::string& ab
             anzeige_.Fehler("Ungültiger Zeitraster " + IntToStr(Zeitraster) +
                             " ms: die Steuerung läuft nicht.");
         } else if (tickFenster != nullptr) {
-            takt_ = std::make_unique<TTaktgeber>(tickFenster, Zeitraster);
+            takt_ = std::make_shared<TTaktgeber>(tickFenster, Zeitraster);
         }
 
         // A pointer into the mapping that owns a share of it.
         boxen_.UdpErzeugen(UDPPort, std::shared_ptr<TProzessabbild>(sicht_, &abbild));
+        boxen_.TickZuerst([takt = std::weak_ptr<const TTaktgeber>(takt_)] {
+            const auto lebt = takt.lock();
+            return lebt != nullptr && lebt->TickWartet();
+        });
         return TStart::Laeuft;
     } catch (const std::exception& fehler) {
         anzeige_.Fehler(fehler.what());
@@ -216,6 +220,9 @@ void TSteuerung::btSetupClick()
 
 void TSteuerung::WndProc(bool tick)
 {
+    if (tick && takt_ != nullptr) {
+        takt_->TickAngekommen();
+    }
     if (sicht_ != nullptr && sicht_->Abbild().Kommando == cmdWriteRegelfile) {
         // Cleared first: the request is served also when the rewrite fails, and the failure
         // is shown once.

@@ -72,6 +72,8 @@ public:
         (void)udpPort;
         (void)abbild;
     }
+    // The control's tick goes before the replies: `tickWartet` says whether one waits.
+    virtual void TickZuerst(std::function<bool()> tickWartet) { (void)tickWartet; }
     // Switches listening for the boxes' replies on or off.
     virtual void TCPListenEnable(bool ein) { (void)ein; }
     // Sends each active box its output telegram, boxes 1..64 in ascending order.
@@ -157,7 +159,9 @@ private:
     TZeitkanaele zeitkanaele_;
     std::unique_ptr<std::uint8_t[]> tableBody_;
     std::shared_ptr<TProzessabbildSicht> sicht_; // shared with the boxes (UdpErzeugen)
-    std::unique_ptr<TTaktgeber> takt_;           // last: ends before anything it could reach
+    // Last: ends before anything it could reach. The boxes, which may outlive the control,
+    // only look at it while it lives (FormCreate).
+    std::shared_ptr<TTaktgeber> takt_;
 };
 
 } // namespace qvr::rt

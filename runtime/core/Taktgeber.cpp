@@ -26,6 +26,14 @@ TTaktgeber::~TTaktgeber()
     faden_.join();
 }
 
+void TTaktgeber::TickAngekommen()
+{
+    // Only this thread takes ticks away, so the count seen here can only have grown since.
+    if (wartend_.load(std::memory_order_relaxed) > 0) {
+        wartend_.fetch_sub(1, std::memory_order_relaxed);
+    }
+}
+
 std::chrono::microseconds PhasenFehler(std::chrono::system_clock::time_point wand, int periodeMs)
 {
     using namespace std::chrono;
@@ -64,6 +72,8 @@ void TTaktgeber::Lauf()
         if (wecker_.wait_until(sperre, faellig, [this] { return ende_; })) {
             break;
         }
+        // Counted before it is posted: the window may take it at once.
+        wartend_.fetch_add(1, std::memory_order_relaxed);
         TimeCallBack(fenster_);
         faellig += periode;
         faellig -= Phasenfehler(faellig);

@@ -12,6 +12,7 @@
 
 #include <QEvent>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -43,6 +44,12 @@ public:
 
     int PeriodeMs() const { return periodeMs_; }
 
+    // Whether a tick was posted that the window has not taken yet; other work on the main
+    // thread can then leave the event loop to the tick first.
+    bool TickWartet() const { return wartend_.load(std::memory_order_relaxed) > 0; }
+    // The window took a tick (main thread only).
+    void TickAngekommen();
+
     // How far behind a grid point of the wall clock the ticks come.
     static constexpr std::chrono::microseconds Versatz{50};
 
@@ -56,6 +63,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wecker_;
     bool ende_ = false;
+    std::atomic<int> wartend_{0}; // ticks posted and not yet taken
     std::thread faden_;
 };
 

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -39,6 +40,35 @@ std::size_t Laenge(std::size_t groesse)
 }
 
 } // namespace
+
+TEmpfangsStapel::TEmpfangsStapel(std::size_t platz, std::size_t groesse)
+    : groesse_(groesse), speicher_(platz * groesse), teile_(platz), absender_(platz), koepfe_(platz)
+{
+    for (std::size_t i = 0; i < platz; ++i) {
+        teile_[i] = {speicher_.data() + i * groesse, groesse};
+        koepfe_[i].msg_hdr.msg_iov = &teile_[i];
+        koepfe_[i].msg_hdr.msg_iovlen = 1;
+        koepfe_[i].msg_hdr.msg_name = &absender_[i];
+    }
+}
+
+std::span<const std::uint8_t> TEmpfangsStapel::Daten(std::size_t i) const
+{
+    if (i >= anzahl_) {
+        return {};
+    }
+    return {speicher_.data() + i * groesse_, std::min<std::size_t>(koepfe_[i].msg_len, groesse_)};
+}
+
+void TEmpfangsStapel::Vorbereiten()
+{
+    anzahl_ = 0;
+    for (mmsghdr& kopf : koepfe_) {
+        kopf.msg_hdr.msg_namelen = sizeof(sockaddr_in);
+        kopf.msg_hdr.msg_flags = 0;
+        kopf.msg_len = 0;
+    }
+}
 
 TUdpSockUtil::TUdpSockUtil(QObject* owner) : QObject(owner) {}
 
@@ -259,6 +289,13 @@ void TUdpSockUtil::SetRemoteHost(const std::string& wert)
 // the owner leaves waiting would raise events without end.
 void TUdpSockUtil::Benachrichtigt(TSocketEreignis ereignis)
 {
+    if (ereignis == TSocketEreignis::Lesen) {
+        // Left enabled, the notifier fires again at the next pass, after what was posted.
+        FZurueckgestellt = Vorrang && !FZurueckgestellt && Vorrang();
+        if (FZurueckgestellt) {
+            return;
+        }
+    }
     QSocketNotifier* melder = ereignis == TSocketEreignis::Lesen ? FLeseMelder.get() : FSchreibMelder.get();
     if (melder != nullptr) {
         melder->setEnabled(false);
@@ -356,6 +393,25 @@ std::int32_t TUdpSockUtil::ReceiveBuf(std::span<std::uint8_t> buf, std::uint32_t
     }
     fromAddr = absender.sin_addr.s_addr;
     return static_cast<std::int32_t>(gelesen);
+}
+
+std::int32_t TUdpSockUtil::EmpfangeWartende(TEmpfangsStapel& stapel)
+{
+    std::lock_guard sperre(FLock);
+    stapel.Vorbereiten();
+    if (FRecvSocket < 0) {
+        return 0;
+    }
+    const int gelesen = ::recvmmsg(FRecvSocket, stapel.koepfe_.data(), static_cast<unsigned>(stapel.Platz()),
+                                   MSG_DONTWAIT, nullptr);
+    const int e = errno;
+    LesenWiederEin();
+    if (gelesen < 0) {
+        MeldeUndBeende(e, "RecvFrom");
+        return 0;
+    }
+    stapel.anzahl_ = static_cast<std::size_t>(gelesen);
+    return gelesen;
 }
 
 std::int32_t TUdpSockUtil::SendBuf(std::span<const std::uint8_t> buf, std::int32_t flags)

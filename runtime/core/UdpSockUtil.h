@@ -9,6 +9,11 @@
 
 #include <QObject>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,6 +21,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -34,6 +40,35 @@ enum class TSocketEreignis
     Lesen,
     Schreiben,
     Schliessen
+};
+
+// Room for the datagrams that one read notification takes off the socket in one call:
+// `platz` buffers of `groesse` bytes, each with its sender.
+class TEmpfangsStapel
+{
+public:
+    TEmpfangsStapel(std::size_t platz, std::size_t groesse);
+    TEmpfangsStapel(const TEmpfangsStapel&) = delete;
+    TEmpfangsStapel& operator=(const TEmpfangsStapel&) = delete;
+
+    std::size_t Platz() const { return koepfe_.size(); }
+    // The datagrams of the last read, in the order they arrived.
+    std::size_t Anzahl() const { return anzahl_; }
+    std::span<const std::uint8_t> Daten(std::size_t i) const;
+    // The sender of datagram `i`, network byte order.
+    std::uint32_t Absender(std::size_t i) const { return absender_.at(i).sin_addr.s_addr; }
+
+private:
+    friend class TUdpSockUtil;
+    // Makes the headers ready for the next read: the kernel writes into them.
+    void Vorbereiten();
+
+    std::size_t groesse_;
+    std::vector<std::uint8_t> speicher_;
+    std::vector<iovec> teile_;
+    std::vector<sockaddr_in> absender_;
+    std::vector<mmsghdr> koepfe_;
+    std::size_t anzahl_ = 0;
 };
 
 class TUdpSockUtil : public QObject
@@ -55,6 +90,11 @@ public:
     // What the application does with an error that escapes a notification handler (the event
     // loop cannot carry it further): the runtime shows its message. EAbort never gets here.
     std::function<void(const std::exception&)> OnException;
+    // Asked before a read notification is handled. While it says that something more urgent
+    // waits for the event loop (the control's tick), the notification is put off to the
+    // event loop's next pass, which takes what is posted before the sockets; never twice in a
+    // row, so that a cycle that overruns its tick does not starve the socket.
+    std::function<bool()> Vorrang;
 
     std::uint16_t LocalPort() const { return FLocalPort; }
     void SetRecvSockPort(std::uint16_t wert);
@@ -82,6 +122,10 @@ public:
     // Reads one datagram of at most buf.size() bytes; returns the bytes read (0 when nothing was
     // read) and the sender in `fromAddr` (KeineAdresse when nothing was read).
     std::int32_t ReceiveBuf(std::span<std::uint8_t> buf, std::uint32_t& fromAddr, std::int32_t flags = 0);
+    // Reads the datagrams that wait on the receiving socket, as many as `stapel` has room for,
+    // in one call and without waiting for more; returns how many it read (0 when none waits or
+    // without a socket). Errors are reported as ReceiveBuf reports them.
+    std::int32_t EmpfangeWartende(TEmpfangsStapel& stapel);
     // Sends `buf` as one datagram; returns the bytes sent (0 on an error that was reported).
     std::int32_t SendBuf(std::span<const std::uint8_t> buf, std::int32_t flags = 0);
 
@@ -108,6 +152,7 @@ private:
     std::unique_ptr<QSocketNotifier> FLeseMelder;
     std::unique_ptr<QSocketNotifier> FSchreibMelder;
     bool FListening = false;
+    bool FZurueckgestellt = false; // the last read notification was put off (Vorrang)
     int FSendSocket = -1;
     bool FBroadcast = false;
     std::string FRemoteHost;

@@ -4,13 +4,17 @@
 #include "SteuerungFixture.h"
 #include "Tabellenbau.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <sys/stat.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -276,4 +280,44 @@ TEST_F(SteuerungTest, TimerOnlyStartsForAPositivePeriod)
     EXPECT_TRUE(steuerung->TaktLaeuft());
     EXPECT_EQ(steuerung->Zeitraster, 5000);
     steuerung.reset(); // the tick thread ends before the window it posts to
+}
+
+// The boxes' replies wait while a tick waits: they learn of it from the control until the
+// window has taken the tick, and never after the control ended.
+TEST_F(SteuerungTest, TheBoxesLearnWhetherATickWaitsForTheWindow)
+{
+    class TFenster : public QObject
+    {
+    public:
+        std::function<void()> BeiTick;
+
+    protected:
+        bool event(QEvent* ereignis) override
+        {
+            if (ereignis->type() != TickEreignis) {
+                return QObject::event(ereignis);
+            }
+            BeiTick();
+            return true;
+        }
+    };
+    TFenster fenster;
+    fenster.BeiTick = [this] { steuerung->WndProc(true); };
+    ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01'), "Zeitraster=5\r\n", &fenster), TStart::Laeuft);
+    ASSERT_TRUE(boxen.TickWartet);
+    const auto bis = [](const std::function<bool()>& bedingung) {
+        for (int ms = 0; ms < 5000 && !bedingung(); ++ms) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return bedingung();
+    };
+    EXPECT_TRUE(bis([&] { return boxen.TickWartet(); }));
+    EXPECT_TRUE(bis([&] {
+        QCoreApplication::sendPostedEvents(&fenster, TickEreignis);
+        return !boxen.TickWartet();
+    })) << "the window took the ticks";
+
+    steuerung.reset();
+    QCoreApplication::removePostedEvents(&fenster);
+    EXPECT_FALSE(boxen.TickWartet());
 }

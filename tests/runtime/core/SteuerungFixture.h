@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,10 @@ public:
     std::vector<bool> Listen;
 
     bool BoardsLesen(const qvr::TIniFile&) override { return Aktiv; }
+    std::function<bool()> TickWartet;
+
     void UdpErzeugen(int port, std::shared_ptr<qvr::TProzessabbild>) override { UdpPort = port; }
+    void TickZuerst(std::function<bool()> tickWartet) override { TickWartet = std::move(tickWartet); }
     void TCPListenEnable(bool ein) override
     {
         Listen.push_back(ein);

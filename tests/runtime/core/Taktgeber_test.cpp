@@ -68,6 +68,37 @@ TEST(Taktgeber, TicksThatCameDuringALongCycleQueueUpAndAreNotMerged)
     EXPECT_GE(zaehler.Ticks, 30) << "each tick is its own event";
 }
 
+// Other work on the main thread asks whether a tick waits, to let it go first.
+TEST(Taktgeber, ATickWaitsFromItsPostingUntilTheWindowHasTakenIt)
+{
+    TZaehler zaehler;
+    TTaktgeber takt(&zaehler, 5);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!takt.TickWartet() && uhr.elapsed() < 5000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(takt.TickWartet()) << "posted, not taken";
+    QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
+    EXPECT_TRUE(takt.TickWartet()) << "delivered, but the window did not say it took them";
+
+    // Ticks taken beyond those posted (a test's own) are no credit against the next one. (The
+    // next tick may come while this runs: then once more.)
+    bool frei = false;
+    for (int versuch = 0; versuch < 10 && !frei; ++versuch) {
+        for (int i = 0; i < 1000; ++i) {
+            takt.TickAngekommen();
+        }
+        frei = !takt.TickWartet();
+    }
+    EXPECT_TRUE(frei);
+    uhr.restart();
+    while (!takt.TickWartet() && uhr.elapsed() < 5000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(takt.TickWartet()) << "the next tick waits again";
+}
+
 TEST(Taktgeber, NoTickReachesTheWindowAfterTheTimerEnded)
 {
     TZaehler zaehler;

@@ -2,9 +2,13 @@
 
 #include "UdpPeer.h"
 
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -246,6 +250,98 @@ TEST_F(UdpSockUtilTest, ADatagramLeftWaitingIsRaisedOnceUntilTheNextReceive)
     std::uint32_t von = 0;
     EXPECT_EQ(udp.ReceiveBuf(puffer, von), 3);
     EXPECT_TRUE(WarteBis([&] { return meldungen == 2; }));
+}
+
+TEST_F(UdpSockUtilTest, ANotificationTakesEveryDatagramWaitingUpToTheRoomOfItsBatch)
+{
+    const std::uint16_t port = FreierPort();
+    udp.SetRecvSockPort(port);
+    qvr::rt::TEmpfangsStapel stapel(3, 4);
+    std::vector<std::size_t> stapelweise;
+    std::vector<std::string> gelesen;
+    udp.OnReceive = [&](TUdpSockUtil& sender) {
+        const auto n = sender.EmpfangeWartende(stapel);
+        ASSERT_EQ(static_cast<std::size_t>(n), stapel.Anzahl());
+        stapelweise.push_back(stapel.Anzahl());
+        for (std::size_t i = 0; i < stapel.Anzahl(); ++i) {
+            EXPECT_EQ(InetNtoa(stapel.Absender(i)), "127.0.0.1");
+            gelesen.emplace_back(stapel.Daten(i).begin(), stapel.Daten(i).end());
+        }
+    };
+    udp.Open();
+    TUdpPeer peer;
+    // All five wait before the event loop looks at the socket again.
+    for (const std::string text : {"a", "", "bcd", "efghij", "k"}) {
+        peer.SendeAn(port, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    ASSERT_TRUE(WarteBis([&] { return gelesen.size() == 5; }));
+    EXPECT_EQ(stapelweise, (std::vector<std::size_t>{3, 2})) << "three at once, then the other two";
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"a", "", "bcd", "efgh", "k"})) << "cut to the buffer";
+
+    // Nothing waiting: nothing read, and no error.
+    FehlerMelden();
+    EXPECT_EQ(udp.EmpfangeWartende(stapel), 0);
+    EXPECT_EQ(stapel.Anzahl(), 0u);
+    EXPECT_TRUE(fehler.empty());
+}
+
+// A receiver that notes the order in which things happened to it.
+class TProtokoll : public QObject
+{
+public:
+    std::vector<std::string> Folge;
+
+protected:
+    bool event(QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::User) {
+            Folge.emplace_back("tick");
+            return true;
+        }
+        return QObject::event(ereignis);
+    }
+};
+
+TEST_F(UdpSockUtilTest, AReadIsPutOffWhileSomethingMoreUrgentWaitsButNeverTwiceInARow)
+{
+    // A notifier registered before the component's fires first in the same pass and posts a
+    // tick, as the tick thread may post at any moment: a read in that pass would come before it.
+    int paar[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar), 0);
+    TProtokoll protokoll;
+    QSocketNotifier vorher(paar[0], QSocketNotifier::Read);
+    QObject::connect(&vorher, &QSocketNotifier::activated, [&] {
+        vorher.setEnabled(false);
+        protokoll.Folge.emplace_back("posted");
+        QCoreApplication::postEvent(&protokoll, new QEvent(QEvent::User));
+    });
+    const std::uint16_t port = FreierPort();
+    udp.SetRecvSockPort(port);
+    udp.Vorrang = [&] { return protokoll.Folge.back() == "posted"; };
+    udp.OnReceive = [&](TUdpSockUtil& sender) {
+        std::vector<std::uint8_t> puffer(8);
+        std::uint32_t von = 0;
+        sender.ReceiveBuf(puffer, von);
+        protokoll.Folge.emplace_back("receive");
+    };
+    udp.Open();
+    TUdpPeer peer;
+    peer.SendeAn(port, Abc);
+    ASSERT_EQ(::write(paar[1], "x", 1), 1);
+    EXPECT_TRUE(WarteBis([&] { return protokoll.Folge.size() == 3; }));
+    EXPECT_EQ(protokoll.Folge, (std::vector<std::string>{"posted", "tick", "receive"}));
+
+    // Something that waits for ever holds the socket back for one pass only.
+    int gefragt = 0;
+    udp.Vorrang = [&] {
+        ++gefragt;
+        return true;
+    };
+    peer.SendeAn(port, Abc);
+    EXPECT_TRUE(WarteBis([&] { return protokoll.Folge.size() == 4; }));
+    EXPECT_EQ(gefragt, 1);
+    ::close(paar[0]);
+    ::close(paar[1]);
 }
 
 TEST_F(UdpSockUtilTest, TheSocketReportsOnceThatItCanSend)
