@@ -23,6 +23,9 @@ rm -rf "$fuzz/korpus" "$fuzz/funde" "$fuzz/logs"
 mkdir -p "$fuzz/korpus" "$fuzz/funde" "$fuzz/logs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The harnesses that show windows look fonts up through fontconfig, whose allocations live as
+# long as the process; the test runs name them in the same suppressions.
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # One harness: its seeds and regression inputs, then `sekunden` of fuzzing.

@@ -245,8 +245,9 @@ void Grafik(const fs::path& aus)
     SpeichereGraph(modell, (aus / "grafik/ubso.gra").string());
 }
 
-// Visualisation settings, a NUL and a point file: one element of every kind and a polygon
-// whose points come from the file.
+// Visualisation settings, a NUL, a point file, a NUL and the texts the operator types into the
+// edit fields: one element of every kind, always visible, and a polygon whose points come from
+// the file.
 void Pano(const fs::path& aus, const std::string& demoEinstellungen)
 {
     const fs::path arbeit = aus / "arbeit";
@@ -263,6 +264,7 @@ void Pano(const fs::path& aus, const std::string& demoEinstellungen)
         ini.WriteInteger(section, "Nummer", nr);
         ini.WriteString(section, "Text", "Wert %");
         ini.WriteString(section, "Wert", "2,5");
+        ini.WriteString(section, "Event", "*");
         ini.WriteInteger(section, "Param1", 40);
         ini.WriteInteger(section, "Param2", 12);
         if (std::string(objekt) == "P") {
@@ -275,9 +277,10 @@ void Pano(const fs::path& aus, const std::string& demoEinstellungen)
         punkte.WriteInteger("Point" + std::to_string(p), "y", 100 + 10 * (p / 2));
     }
     const std::string punktdatei = Lies(arbeit / "Punkte.ini");
-    Schreibe(aus / "pano/Elemente", Lies(arbeit / "QVR_PANO.INI") + '\0' + punktdatei);
+    const std::string eingaben = "21.5\n-3,25\n1e308\nkeine Zahl\n";
+    Schreibe(aus / "pano/Elemente", Lies(arbeit / "QVR_PANO.INI") + '\0' + punktdatei + '\0' + eingaben);
     if (!demoEinstellungen.empty()) {
-        Schreibe(aus / "pano/Demo", demoEinstellungen + '\0' + punktdatei);
+        Schreibe(aus / "pano/Demo", demoEinstellungen + '\0' + punktdatei + '\0' + eingaben);
     }
     fs::remove_all(arbeit);
 }
