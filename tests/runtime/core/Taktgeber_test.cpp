@@ -47,13 +47,16 @@ TEST(Taktgeber, PostsOneTickPerPeriod)
 {
     TZaehler zaehler;
     QElapsedTimer uhr;
-    uhr.start();
     {
         TTaktgeber takt(&zaehler, 10);
-        VerarbeiteBis(zaehler, 10, 5000);
+        // Timed from the first tick: that one is pulled onto the wall clock's grid and may come
+        // up to half a period early, which says nothing about the period.
+        VerarbeiteBis(zaehler, 1, 5000);
+        uhr.start();
+        VerarbeiteBis(zaehler, 11, 5000);
     }
     QCoreApplication::processEvents();
-    EXPECT_GE(zaehler.Ticks, 10);
+    EXPECT_GE(zaehler.Ticks, 11);
     // Ten periods take at least ten periods: ticks do not come early.
     EXPECT_GE(uhr.elapsed(), 100 - 2);
 }
