@@ -32,11 +32,13 @@ TForm_S::TForm_S(TEditor& ed, TDialoge& dialoge, TFormSP& formSP, QWidget* paren
     edDesc = new QLineEdit(this);
     edDesc->setObjectName("edDesc");
     edDesc->setToolTip("Modulbeschreibung");
+    edDesc->setAccessibleName("Beschreibung");
     edDesc->setMaxLength(BeschreibungTippen);
     spNummer->setRange(1, GebauteKanaele);
     cbInv = new QCheckBox(this);
     cbInv->setObjectName("cbInv");
     cbInv->setToolTip("Eingangsinvertierung");
+    cbInv->setAccessibleName("Invertierung");
 
     auto* felder = new QGridLayout;
     felder->addWidget(new QLabel("Beschreibung", this), 0, 0);

@@ -5,15 +5,14 @@
 #include "UnitS.h"
 #include "UnitSP.h"
 
-#include <QAccessible>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include "Schaltpunkte.h"
+#include "Zugangsnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -99,30 +98,14 @@ TEST(FormSP, ClosingWithoutOkLeavesThePointAsHandedIn)
     EXPECT_EQ(sp.Punkt.Stunde, 7);
 }
 
-// What a screen reader calls each control the operator can reach, in the order of creation.
-QStringList Namen(const QWidget& dialog)
-{
-    QStringList namen;
-    for (QWidget* control : dialog.findChildren<QWidget*>()) {
-        // The edit inside a spin box is a part of it, and a group box only frames its buttons.
-        if (control->focusPolicy() == Qt::NoFocus || qobject_cast<QGroupBox*>(control) != nullptr ||
-            qobject_cast<QAbstractSpinBox*>(control->parentWidget()) != nullptr) {
-            continue;
-        }
-        const QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(control);
-        namen << (zugang != nullptr ? zugang->text(QAccessible::Name) : QString());
-    }
-    return namen;
-}
-
 TEST(Zeitprogrammdialoge, EveryControlIsNamedForAScreenReader)
 {
     TFormSP formSP;
-    EXPECT_EQ(Namen(formSP).join(", ").toStdString(),
+    EXPECT_EQ(qvr::test::Zugangsnamen(formSP).join(", ").toStdString(),
               "Mo, Di, Mi, Do, Fr, Sa, So, Aus, Ein, Stunde, Minute, Ok");
     TSkriptDialoge dialoge;
     prozess::TForm_S formS(dialoge, formSP);
-    const QStringList namen = Namen(formS);
+    const QStringList namen = qvr::test::Zugangsnamen(formS);
     for (const QString name : {"Nummer", "Schaltpunkte", "Neu", "Edit", "Del", "Ok"}) {
         EXPECT_TRUE(namen.contains(name)) << name.toStdString();
     }

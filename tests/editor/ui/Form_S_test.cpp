@@ -3,6 +3,7 @@
 #include "DialogHilfe.h"
 #include "UnitS.h"
 #include "UnitSP.h"
+#include "Zugangsnamen.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -64,6 +65,17 @@ TEST_F(SchaltsignalTest, OpeningShowsTheModuleAndItsChannelsPoints)
     });
     EXPECT_EQ(ergebnis, mrNone);
     EXPECT_EQ(dialoge.Protokoll, (std::vector<QString>{"Modal: Schaltsignal"}));
+}
+
+// The captions beside the description and the invert box are separate labels: a screen reader
+// learns the controls' names only from the controls themselves.
+TEST_F(SchaltsignalTest, EveryControlIsNamedForAScreenReader)
+{
+    const QStringList namen = qvr::test::Zugangsnamen(form);
+    for (const QString name : {"Beschreibung", "Nummer", "Invertierung", "Schaltpunkte", "Ok"}) {
+        EXPECT_TRUE(namen.contains(name)) << name.toStdString();
+    }
+    EXPECT_FALSE(namen.contains(QString())) << namen.join(", ").toStdString();
 }
 
 TEST_F(SchaltsignalTest, OkStoresChannelInvertFlagAndDescriptionAndNamesTheChannel)
