@@ -293,7 +293,7 @@ TGraphModell GraphAusText(std::string_view text)
             } else if (name == "Y2-Achse") {
                 felder = AchsenFelder(l, modell.Einstellungen.Y2);
             } else if (name.starts_with("Serie ") &&
-                       l.Ganz(name.substr(6), 1, 1'000'000) == modell.Anzahl() + 1) {
+                       l.Ganz(name.substr(6), 1, MaxKurven) == modell.Anzahl() + 1) {
                 felder = SerienFelder(l, modell.Serie(modell.Anzahl() + 1));
             } else {
                 l.Fehler();

@@ -9,7 +9,7 @@
 //   [X-Achse], [Y-Achse], [Y2-Achse]
 //               Titel, Min, Max, Automatisch (the axis sizes itself to the data), Gitter,
 //               Umgekehrt (all 0/1 but the numbers)
-//   [Serie n]   one per series, n = 1, 2, ... in order: Aktiv, Farbe, Punktmarken, Linie
+//   [Serie n]   one per series, n = 1, 2, ... 16 in order: Aktiv, Farbe, Punktmarken, Linie
 //               (0 solid, 1 dashed, 2 dotted, 3 dash-dot), Name, Legende (3 shown, 0 hidden),
 //               YAchse (1 or 2), and last Daten=<count> followed by that many lines "x;y"
 // Numbers are written with "." and as many digits as give the same double back; the time axis
@@ -34,6 +34,9 @@ enum class TLinienStil : std::uint8_t
     Gepunktet,
     StrichPunkt,
 };
+
+// A chart shows up to this many curves; a chart file with more series is refused.
+inline constexpr int MaxKurven = 16;
 
 inline constexpr int LegendeGezeigt = 3;
 inline constexpr int LegendeVerborgen = 0;

@@ -13,7 +13,6 @@ namespace qvr {
 struct TProzessabbild;
 class TMessreihe;
 
-inline constexpr int MaxKurven = 16;
 // The height at which a digital signal that is on is plotted (off is 0).
 inline constexpr double DigitalEinWert = 5.0;
 

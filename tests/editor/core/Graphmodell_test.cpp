@@ -106,6 +106,28 @@ TEST(Graphmodell, UnknownKeysAreSkippedAndMissingOnesKeepTheirDefaults)
     EXPECT_EQ(m, erwartet);
 }
 
+// A chart shows at most 16 curves: a 17th series is refused as any other bad line, before it
+// costs anything, however many follow.
+TEST(Graphmodell, AFileWithMoreThanSixteenSeriesIsRefusedAtTheSeventeenth)
+{
+    std::string text = "QVRGRAPH 1\r\n";
+    for (int n = 1; n <= MaxKurven; ++n) {
+        text += "[Serie " + std::to_string(n) + "]\r\nName=Kurve " + std::to_string(n) + "\r\n";
+    }
+    const TGraphModell sechzehn = GraphAusText(text);
+    ASSERT_EQ(sechzehn.Anzahl(), MaxKurven);
+    EXPECT_EQ(sechzehn.Serien.back().Name, "Kurve 16");
+    for (int n = MaxKurven + 1; n <= 100'000; ++n) {
+        text += "[Serie " + std::to_string(n) + "]\r\n";
+    }
+    try {
+        GraphAusText(text);
+        ADD_FAILURE();
+    } catch (const EGraphDateiFehler& fehler) {
+        EXPECT_EQ(fehler.Zeile, 2 * MaxKurven + 2);
+    }
+}
+
 TEST(Graphmodell, TextsThatAreNoChartFileNameTheLine)
 {
     struct Fall
