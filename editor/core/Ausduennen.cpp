@@ -2,94 +2,207 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace qvr {
-namespace {
 
-std::vector<std::size_t> Alle(std::size_t n)
+void TAusduennung::TSpalte::Gib(std::vector<std::size_t>& indizes) const
 {
-    std::vector<std::size_t> indizes(n);
-    std::iota(indizes.begin(), indizes.end(), std::size_t{0});
-    return indizes;
+    std::size_t vier[] = {Erster, Tiefster, Hoechster, Letzter};
+    std::sort(std::begin(vier), std::end(vier));
+    for (const std::size_t i : vier) {
+        if (indizes.empty() || indizes.back() < i) {
+            indizes.push_back(i);
+        }
+    }
 }
 
-// The points of one pixel column.
-struct TSpalte
+bool TAusduennung::Duennbar() const
 {
-    std::size_t Erster = 0;
-    std::size_t Letzter = 0;
-    std::size_t Tiefster = 0;
-    std::size_t Hoechster = 0;
+    // A range so narrow that its columns per unit overflow is drawn whole.
+    return spalten_ >= 1 && std::isfinite(x0_) && std::isfinite(x1_) && x0_ < x1_ &&
+           std::isfinite(proSpalte_);
+}
 
-    void Beginne(std::size_t i) { Erster = Letzter = Tiefster = Hoechster = i; }
-    void Dazu(std::size_t i, const std::vector<TGraphPunkt>& p)
-    {
-        Letzter = i;
-        if (p[i].Y < p[Tiefster].Y) {
-            Tiefster = i;
-        }
-        if (p[i].Y > p[Hoechster].Y) {
-            Hoechster = i;
-        }
+bool TAusduennung::AlleZeigen() const
+{
+    return !Duennbar() || !geordnet_ || zeigbar_ <= Schwelle();
+}
+
+void TAusduennung::Neu(const std::vector<TGraphPunkt>& punkte, double x0, double x1, int spalten)
+{
+    *this = TAusduennung();
+    x0_ = x0;
+    x1_ = x1;
+    spalten_ = spalten;
+    proSpalte_ = spalten / (x1 - x0);
+    Dazu(punkte);
+}
+
+std::size_t TAusduennung::Dazu(const std::vector<TGraphPunkt>& punkte)
+{
+    if (punkte.size() < gelesen_) {
+        // Points were taken away: what is drawn is found anew.
+        Neu(punkte, x0_, x1_, spalten_);
+        return 0;
     }
-    void Gib(std::vector<std::size_t>& indizes) const
-    {
-        std::size_t vier[] = {Erster, Tiefster, Hoechster, Letzter};
-        std::sort(std::begin(vier), std::end(vier));
-        for (const std::size_t i : vier) {
-            if (indizes.empty() || indizes.back() < i) {
-                indizes.push_back(i);
+    const bool alleVorher = AlleZeigen();
+    const std::size_t alleLaenge = alle_.size();
+    duennAb_ = duenn_.size();
+    const bool duennbar = Duennbar();
+    while (gelesen_ < punkte.size()) {
+        if (duennbar && geordnet_ && aktuelle_ >= 0 && !nachher_ && zeigbar_ > Schwelle()) {
+            gelesen_ = InDerSpalte(punkte);
+            if (gelesen_ == punkte.size()) {
+                break;
             }
         }
+        Nimm(punkte, gelesen_, duennbar);
+        ++gelesen_;
     }
-};
+    if (AlleZeigen() != alleVorher) {
+        if (!AlleZeigen()) {
+            Ausgeben();
+        }
+        return 0;
+    }
+    if (alleVorher) {
+        return alleLaenge; // drawing all, points are only added
+    }
+    Ausgeben();
+    return duennAb_;
+}
 
-} // namespace
+void TAusduennung::Nimm(const std::vector<TGraphPunkt>& punkte, std::size_t i, bool duennbar)
+{
+    const TGraphPunkt& p = punkte[i];
+    if (!Zeigbar(p)) {
+        return;
+    }
+    ++zeigbar_;
+    if (geordnet_ && zeigbar_ > 1 && p.X < letztesX_) {
+        // Out of x order from here on: every point is drawn.
+        geordnet_ = false;
+        alle_.clear();
+        for (std::size_t k = 0; k < i; ++k) {
+            if (Zeigbar(punkte[k])) {
+                alle_.push_back(k);
+            }
+        }
+        duenn_ = {};
+    }
+    letztesX_ = p.X;
+    if (!duennbar || !geordnet_ || zeigbar_ <= Schwelle()) {
+        alle_.push_back(i);
+    } else if (!alle_.empty()) {
+        alle_ = {}; // thinned from now on
+    }
+    if (geordnet_ && duennbar) {
+        Duenne(punkte, i);
+    }
+}
+
+std::size_t TAusduennung::InDerSpalte(const std::vector<TGraphPunkt>& punkte)
+{
+    // The state in locals, which the compiler keeps in registers.
+    TSpalte spalte = spalte_;
+    double letztesX = letztesX_;
+    const double x0 = x0_;
+    const double x1 = x1_;
+    const double proSpalte = proSpalte_;
+    const long long letzteSpalte = spalten_ - 1LL;
+    std::size_t i = gelesen_;
+    for (; i < punkte.size(); ++i) {
+        const TGraphPunkt& p = punkte[i];
+        if (!Zeigbar(p) || p.X < letztesX || p.X > x1 ||
+            std::min(static_cast<long long>((p.X - x0) * proSpalte), letzteSpalte) != aktuelle_) {
+            break;
+        }
+        letztesX = p.X;
+        spalte.Dazu(i, p.Y);
+    }
+    zeigbar_ += i - gelesen_;
+    if (i > gelesen_) {
+        duennAb_ = std::min(duennAb_, festeEnde_);
+    }
+    spalte_ = spalte;
+    letztesX_ = letztesX;
+    return i;
+}
+
+void TAusduennung::Duenne(const std::vector<TGraphPunkt>& punkte, std::size_t i)
+{
+    const TGraphPunkt& p = punkte[i];
+    // In x order, the points before the range all come first and those after it last.
+    if (p.X < x0_) {
+        vor_ = i;
+        vorher_ = true;
+        duennAb_ = 0;
+        return;
+    }
+    if (p.X > x1_) {
+        if (!nachher_) {
+            nach_ = i;
+            nachher_ = true;
+            duennAb_ = std::min(duennAb_, festeEnde_);
+        }
+        return;
+    }
+    // At most a little over spalten for a point in the range, as proSpalte_ is finite.
+    const auto nummer = std::min(static_cast<long long>((p.X - x0_) * proSpalte_), spalten_ - 1LL);
+    if (aktuelle_ < 0) {
+        // The first point in the range: the one before it is drawn for good.
+        duenn_.clear();
+        if (vorher_) {
+            duenn_.push_back(vor_);
+        }
+        festeEnde_ = duenn_.size();
+    } else if (nummer != aktuelle_) {
+        duenn_.resize(festeEnde_);
+        spalte_.Gib(duenn_);
+        festeEnde_ = duenn_.size();
+    }
+    if (nummer != aktuelle_) {
+        spalte_.Beginne(i, p.Y);
+        aktuelle_ = nummer;
+    } else {
+        spalte_.Dazu(i, p.Y);
+    }
+    duennAb_ = std::min(duennAb_, festeEnde_);
+}
+
+void TAusduennung::Ausgeben()
+{
+    if (aktuelle_ < 0) {
+        duenn_.clear();
+        if (vorher_) {
+            duenn_.push_back(vor_);
+        }
+    } else {
+        duenn_.resize(festeEnde_);
+        spalte_.Gib(duenn_);
+    }
+    if (nachher_) {
+        duenn_.push_back(nach_);
+    }
+}
+
+std::size_t TAusduennung::Fest() const
+{
+    if (AlleZeigen()) {
+        return alle_.size();
+    }
+    if (nachher_) {
+        return duenn_.size();
+    }
+    return aktuelle_ < 0 ? 0 : festeEnde_;
+}
 
 std::vector<std::size_t> SichtbarePunkte(const std::vector<TGraphPunkt>& punkte, double x0, double x1,
                                          int spalten)
 {
-    const std::size_t n = punkte.size();
-    const bool geordnet = std::is_sorted(
-        punkte.begin(), punkte.end(), [](const TGraphPunkt& a, const TGraphPunkt& b) { return a.X < b.X; });
-    if (spalten < 1 || n <= 4 * static_cast<std::size_t>(spalten) + 2 || !(x0 < x1) || !geordnet) {
-        return Alle(n);
-    }
-    const auto vorX = [](const TGraphPunkt& p, double x) { return p.X < x; };
-    const auto bisX = [](double x, const TGraphPunkt& p) { return x < p.X; };
-    // [anfang, ende): the points inside the range.
-    const auto anfang =
-        static_cast<std::size_t>(std::lower_bound(punkte.begin(), punkte.end(), x0, vorX) - punkte.begin());
-    const auto ende =
-        static_cast<std::size_t>(std::upper_bound(punkte.begin(), punkte.end(), x1, bisX) - punkte.begin());
-    std::vector<std::size_t> indizes;
-    indizes.reserve(4 * static_cast<std::size_t>(spalten) + 2);
-    if (anfang > 0) {
-        indizes.push_back(anfang - 1);
-    }
-    const double proSpalte = spalten / (x1 - x0);
-    TSpalte spalte;
-    long long aktuelle = -1;
-    for (std::size_t i = anfang; i < ende; ++i) {
-        const auto nummer = std::min(static_cast<long long>((punkte[i].X - x0) * proSpalte), spalten - 1LL);
-        if (nummer != aktuelle) {
-            if (aktuelle >= 0) {
-                spalte.Gib(indizes);
-            }
-            spalte.Beginne(i);
-            aktuelle = nummer;
-        } else {
-            spalte.Dazu(i, punkte);
-        }
-    }
-    if (aktuelle >= 0) {
-        spalte.Gib(indizes);
-    }
-    if (ende < n) {
-        indizes.push_back(ende);
-    }
-    return indizes;
+    TAusduennung auswahl;
+    auswahl.Neu(punkte, x0, x1, spalten);
+    return auswahl.Indizes();
 }
 
 } // namespace qvr

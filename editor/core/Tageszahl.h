@@ -18,6 +18,15 @@ struct TZeitpunkt
     int Millisekunde = 0;
 };
 
+// The day numbers that name a date of the years 100 to 9999, the dates a four-digit year writes;
+// a chart's time axis shows no others.
+inline constexpr double KleinsteTageszahl = -657434.0; // 1 January 100
+inline constexpr double TageszahlNach9999 = 2958466.0; // 1 January 10000
+constexpr bool ZeigbareTageszahl(double tageszahl)
+{
+    return tageszahl >= KleinsteTageszahl && tageszahl < TageszahlNach9999;
+}
+
 // The day number of a calendar date at midnight.
 double Tageszahl(int jahr, int monat, int tag);
 double Tageszahl(const TZeitpunkt& zeit);

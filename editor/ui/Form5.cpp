@@ -325,15 +325,14 @@ void TForm5::Timer1Timer()
         return;
     }
     const double t = Uhr();
-    // One redraw for the samples of all curves.
-    xyGraph1->SetPlotting(false);
+    // Each point is appended while the chart draws: that redraws the end of its line only,
+    // where suspending the drawing would lay out every line anew on resuming.
     for (int i = 1; i <= Kurven.Anzahl(); ++i) {
         const TKurve& kurve = Kurven.Kurve(i);
         if (const auto wert = KurvenWert(*ed_.Prozessabbild, kurve.Art, kurve.Nummer)) {
             xyGraph1->Series(i).Add(t, *wert);
         }
     }
-    xyGraph1->SetPlotting(true);
 }
 
 void TForm5::btStartClick()

@@ -1,6 +1,5 @@
 #include "TxyGraph.h"
 
-#include "Ausduennen.h"
 #include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
@@ -34,10 +33,14 @@ constexpr double TageszahlVon1970 = 25569.0;
 constexpr qint64 MsProStunde = 3'600'000;
 constexpr int StandardTicks = 7;
 constexpr int MindestSpalten = 200;
+// The end of a line takes this many drawn points before they move into its body.
+constexpr qsizetype EndePunkte = 64;
 
 // The time axis counts milliseconds since 1970 (UTC) and labels them in local time, while day
 // numbers are local wall-clock times. The offset between the two only changes on the hour, so
-// it is looked up once per hour of a run of points rather than once per point.
+// it is looked up once per hour of a run of points rather than once per point. It takes the day
+// numbers of dates the axis shows (ZeigbareTageszahl) and times near them, whose milliseconds
+// fit an integer many times over.
 class TZeitumrechner
 {
 public:
@@ -195,6 +198,9 @@ void TSeries::SetWhichYAxis(int achse)
 
 void TxyGraph::TGrenzen::Dazu(const TGraphPunkt& p)
 {
+    if (!Zeigbar(p)) {
+        return; // not drawn, so it sizes no axis
+    }
     if (Leer) {
         XMin = XMax = p.X;
         YMin = YMax = p.Y;
@@ -267,11 +273,12 @@ void TxyGraph::DiscardSeries(int n)
         return;
     }
     modell_.Serien.erase(modell_.Serien.begin() + (n - 1));
-    QLineSeries* linie = linien_[static_cast<std::size_t>(n) - 1];
-    chart_->removeSeries(linie);
-    delete linie;
+    for (QLineSeries* teil :
+         {linien_[static_cast<std::size_t>(n) - 1].Koerper, linien_[static_cast<std::size_t>(n) - 1].Ende}) {
+        chart_->removeSeries(teil);
+        delete teil;
+    }
     linien_.erase(linien_.begin() + (n - 1));
-    grenzen_.erase(grenzen_.begin() + (n - 1));
     if (!plotting_) {
         veraltet_ = true;
         return;
@@ -287,20 +294,22 @@ void TxyGraph::DiscardSeries(int n)
 void TxyGraph::PasseLinienAn()
 {
     while (linien_.size() > modell_.Serien.size()) {
-        QLineSeries* linie = linien_.back();
-        chart_->removeSeries(linie);
-        delete linie;
+        for (QLineSeries* teil : {linien_.back().Koerper, linien_.back().Ende}) {
+            chart_->removeSeries(teil);
+            delete teil;
+        }
         linien_.pop_back();
-        grenzen_.pop_back();
     }
     while (linien_.size() < modell_.Serien.size()) {
-        auto* linie = new QLineSeries;
-        linie->setVisible(false); // a new series is inactive
-        chart_->addSeries(linie);
-        linie->attachAxis(xAchse_);
-        linie->attachAxis(yAchse_);
-        linien_.push_back(linie);
-        grenzen_.push_back({});
+        TLinie linie;
+        for (QLineSeries** teil : {&linie.Koerper, &linie.Ende}) {
+            *teil = new QLineSeries;
+            (*teil)->setVisible(false); // a new series is inactive
+            chart_->addSeries(*teil);
+            (*teil)->attachAxis(xAchse_);
+            (*teil)->attachAxis(yAchse_);
+        }
+        linien_.push_back(std::move(linie));
         AktualisiereGrenzen(static_cast<int>(linien_.size()));
         if (plotting_) {
             ZeigeSerie(static_cast<int>(linien_.size()));
@@ -316,7 +325,7 @@ void TxyGraph::Geaendert(int n, TAenderung was)
     PasseLinienAn();
     const auto i = static_cast<std::size_t>(n) - 1;
     if (was == TAenderung::NeuerPunkt) {
-        grenzen_[i].Dazu(modell_.Serien[i].Daten.back());
+        linien_[i].Grenzen.Dazu(modell_.Serien[i].Daten.back());
     } else if (was == TAenderung::Punkte) {
         AktualisiereGrenzen(n);
     }
@@ -328,9 +337,11 @@ void TxyGraph::Geaendert(int n, TAenderung was)
         ZeigeSerie(n);
     }
     // A time axis that moved takes every series drawn anew for its new range.
-    if (ZeigeAchsen()) {
+    if (ZeigeAchsen(was == TAenderung::NeuerPunkt ? n : 0)) {
         ZeigeAllePunkte();
-    } else if (was != TAenderung::Aussehen) {
+    } else if (was == TAenderung::NeuerPunkt) {
+        ZeigeNeuePunkte(n);
+    } else if (was == TAenderung::Punkte) {
         ZeigePunkte(n);
     }
 }
@@ -338,19 +349,22 @@ void TxyGraph::Geaendert(int n, TAenderung was)
 void TxyGraph::ZeigeSerie(int n)
 {
     const TGraphSerie& serie = modell_.Serien[static_cast<std::size_t>(n) - 1];
-    QLineSeries* linie = linien_[static_cast<std::size_t>(n) - 1];
-    linie->setName(VonCp1252(serie.Name));
-    QPen stift(QtFarbe(serie.Farbe), 1, Stift(serie.Linie));
-    linie->setPen(stift);
-    linie->setPointsVisible(serie.Punktmarken);
-    linie->setVisible(serie.Aktiv);
+    const TLinie& linie = linien_[static_cast<std::size_t>(n) - 1];
+    linie.Koerper->setName(VonCp1252(serie.Name));
+    const QPen stift(QtFarbe(serie.Farbe), 1, Stift(serie.Linie));
     QValueAxis* achse = serie.YAchse == 2 ? y2Achse_ : yAchse_;
-    if (!linie->attachedAxes().contains(achse)) {
-        linie->detachAxis(serie.YAchse == 2 ? yAchse_ : y2Achse_);
-        linie->attachAxis(achse);
-    }
-    for (QLegendMarker* marke : chart_->legend()->markers(linie)) {
-        marke->setVisible(serie.Aktiv && serie.Legende == LegendeGezeigt);
+    for (QLineSeries* teil : {linie.Koerper, linie.Ende}) {
+        teil->setPen(stift);
+        teil->setPointsVisible(serie.Punktmarken);
+        teil->setVisible(serie.Aktiv);
+        if (!teil->attachedAxes().contains(achse)) {
+            teil->detachAxis(serie.YAchse == 2 ? yAchse_ : y2Achse_);
+            teil->attachAxis(achse);
+        }
+        // The legend names the series once, by its body.
+        for (QLegendMarker* marke : chart_->legend()->markers(teil)) {
+            marke->setVisible(teil == linie.Koerper && serie.Aktiv && serie.Legende == LegendeGezeigt);
+        }
     }
 }
 
@@ -360,24 +374,52 @@ void TxyGraph::AktualisiereGrenzen(int n)
     for (const TGraphPunkt& p : modell_.Serien[static_cast<std::size_t>(n) - 1].Daten) {
         grenzen.Dazu(p);
     }
-    grenzen_[static_cast<std::size_t>(n) - 1] = grenzen;
+    linien_[static_cast<std::size_t>(n) - 1].Grenzen = grenzen;
 }
 
 void TxyGraph::ZeigePunkte(int n)
 {
     const auto i = static_cast<std::size_t>(n) - 1;
-    const std::vector<TGraphPunkt>& daten = modell_.Serien[i].Daten;
     const TBereich x = XBereich();
     // The series keeps every point; the chart gets those that make its line on this width.
-    const std::vector<std::size_t> sichtbar =
-        SichtbarePunkte(daten, x.Min, x.Max, std::max(width(), MindestSpalten));
-    TZeitumrechner zeit;
-    QList<QPointF> punkte;
-    punkte.reserve(static_cast<qsizetype>(sichtbar.size()));
-    for (const std::size_t k : sichtbar) {
-        punkte.append(QPointF(static_cast<qreal>(zeit.Ms(daten[k].X)), daten[k].Y));
+    linien_[i].Auswahl.Neu(modell_.Serien[i].Daten, x.Min, x.Max, std::max(width(), MindestSpalten));
+    GibLinie(n, true);
+}
+
+void TxyGraph::ZeigeNeuePunkte(int n)
+{
+    const auto i = static_cast<std::size_t>(n) - 1;
+    TLinie& linie = linien_[i];
+    const std::size_t ab = linie.Auswahl.Dazu(modell_.Serien[i].Daten);
+    if (ab == static_cast<std::size_t>(linie.Punkte.size()) && ab == linie.Auswahl.Indizes().size()) {
+        return; // the line stays as it is
     }
-    linien_[i]->replace(punkte);
+    linie.Punkte.resize(static_cast<qsizetype>(std::min<std::size_t>(ab, linie.Punkte.size())));
+    GibLinie(n, false);
+}
+
+void TxyGraph::GibLinie(int n, bool ganz)
+{
+    const auto i = static_cast<std::size_t>(n) - 1;
+    const std::vector<TGraphPunkt>& daten = modell_.Serien[i].Daten;
+    TLinie& linie = linien_[i];
+    const std::vector<std::size_t>& indizes = linie.Auswahl.Indizes();
+    if (ganz) {
+        linie.Punkte.clear();
+        linie.Punkte.reserve(static_cast<qsizetype>(indizes.size()));
+    }
+    const qsizetype ab = linie.Punkte.size();
+    TZeitumrechner zeit;
+    for (std::size_t k = static_cast<std::size_t>(ab); k < indizes.size(); ++k) {
+        const TGraphPunkt& p = daten[indizes[k]];
+        linie.Punkte.append(QPointF(static_cast<qreal>(zeit.Ms(p.X)), p.Y));
+    }
+    if (ganz || ab < linie.ImKoerper || linie.Punkte.size() - linie.ImKoerper > EndePunkte) {
+        linie.ImKoerper = static_cast<qsizetype>(std::min<std::size_t>(linie.Auswahl.Fest(), indizes.size()));
+        linie.Koerper->replace(linie.Punkte.first(linie.ImKoerper));
+    }
+    // The end begins at the body's last point, so that the line runs on without a gap.
+    linie.Ende->replace(linie.Punkte.mid(std::max<qsizetype>(linie.ImKoerper - 1, 0)));
 }
 
 void TxyGraph::ZeigeAllePunkte()
@@ -387,7 +429,7 @@ void TxyGraph::ZeigeAllePunkte()
     }
 }
 
-bool TxyGraph::ZeigeAchsen()
+bool TxyGraph::ZeigeAchsen(int neu)
 {
     const QDateTime vorherMin = xAchse_->min();
     const QDateTime vorherMax = xAchse_->max();
@@ -396,19 +438,20 @@ bool TxyGraph::ZeigeAchsen()
     TGrenzen y[2];
     for (std::size_t i = 0; i < modell_.Serien.size(); ++i) {
         const TGraphSerie& serie = modell_.Serien[i];
-        const TGrenzen& g = grenzen_[i];
+        const TGrenzen& g = linien_[i].Grenzen;
         if (!serie.Aktiv || g.Leer) {
             continue;
         }
         x.Dazu({g.XMin, 0.0});
         x.Dazu({g.XMax, 0.0});
         TGrenzen& yg = y[serie.YAchse == 2 ? 1 : 0];
-        yg.Dazu({0.0, g.YMin});
-        yg.Dazu({0.0, g.YMax});
+        yg.Dazu({g.XMin, g.YMin});
+        yg.Dazu({g.XMin, g.YMax});
     }
     bool unstimmig = false;
     // The range an axis shows: its data when it sizes itself and has some, otherwise its set
-    // range; nothing (the axis keeps what it shows) when neither is sound.
+    // range; nothing (the axis keeps what it shows) when neither is sound. A set range is sound
+    // when it runs upwards between values the axis can show.
     // Too narrow a range of data is widened: a value range about its middle, the time range
     // from its start on.
     const auto bereich = [&unstimmig](const TGraphAchse& achse, double dMin, double dMax, bool daten,
@@ -420,7 +463,10 @@ bool TxyGraph::ZeigeAchsen()
             }
             return TBereich{dMin, dMax};
         }
-        if (achse.Min < achse.Max) {
+        const auto zeigbar = [zeit](double v) {
+            return zeit ? ZeigbareTageszahl(v) : v >= -GroessterKurvenwert && v <= GroessterKurvenwert;
+        };
+        if (achse.Min < achse.Max && zeigbar(achse.Min) && zeigbar(achse.Max)) {
             return TBereich{achse.Min, achse.Max};
         }
         unstimmig = unstimmig || !achse.Automatisch;
@@ -433,25 +479,56 @@ bool TxyGraph::ZeigeAchsen()
         if (xb) {
             TBereich b = *xb;
             const bool rund = e.X.Automatisch && !x.Leer;
-            xAchse_->setTickCount(rund ? RundeZeitbereich(b.Min, b.Max) : StandardTicks);
-            TZeitumrechner zeit;
-            xAchse_->setRange(QDateTime::fromMSecsSinceEpoch(zeit.Ms(b.Min)),
-                              QDateTime::fromMSecsSinceEpoch(zeit.Ms(b.Max)));
+            const int ticks = rund ? RundeZeitbereich(b.Min, b.Max) : StandardTicks;
+            const TAchsenstand stand{b.Min, b.Max, ticks, true};
+            if (stand != xStand_) {
+                xStand_ = stand;
+                xAchse_->setTickCount(ticks);
+                TZeitumrechner zeit;
+                xAchse_->setRange(QDateTime::fromMSecsSinceEpoch(zeit.Ms(b.Min)),
+                                  QDateTime::fromMSecsSinceEpoch(zeit.Ms(b.Max)));
+            }
         }
-        const auto setze = [](QValueAxis* achse, const std::optional<TBereich>& b, bool nett) {
-            if (b) {
-                achse->setRange(b->Min, b->Max);
-                if (nett) {
-                    achse->applyNiceNumbers();
+        // A new point leaves a value axis alone while the axis shows it: an axis laid out anew
+        // lays out every series on it, and the nice numbers of a range grown a little are
+        // mostly those it shows.
+        const TGraphPunkt* punkt = nullptr;
+        if (neu > 0 && modell_.Serien[static_cast<std::size_t>(neu) - 1].Aktiv) {
+            const TGraphSerie& serie = modell_.Serien[static_cast<std::size_t>(neu) - 1];
+            punkt = Zeigbar(serie.Daten.back()) ? &serie.Daten.back() : nullptr;
+        }
+        const auto setze = [&](QValueAxis* achse, TAchsenstand& stand, int nummer,
+                               const std::optional<TBereich>& b, bool nett) {
+            if (!b) {
+                return;
+            }
+            if (neu > 0) {
+                const bool seine =
+                    punkt != nullptr &&
+                    (nummer == 2) == (modell_.Serien[static_cast<std::size_t>(neu) - 1].YAchse == 2);
+                if (!seine || (punkt->Y >= achse->min() && punkt->Y <= achse->max())) {
+                    return;
                 }
             }
+            const TAchsenstand neuerStand{b->Min, b->Max, nett ? 1 : 0, true};
+            if (neuerStand == stand) {
+                return;
+            }
+            stand = neuerStand;
+            achse->setRange(b->Min, b->Max);
+            if (nett) {
+                achse->applyNiceNumbers();
+            }
         };
-        setze(yAchse_, yb, e.Y.Automatisch && !y[0].Leer);
-        setze(y2Achse_, y2b, e.Y2.Automatisch && !y[1].Leer);
+        setze(yAchse_, yStand_, 1, yb, e.Y.Automatisch && !y[0].Leer);
+        setze(y2Achse_, y2Stand_, 2, y2b, e.Y2.Automatisch && !y[1].Leer);
     }
-    fehlerText_->setText(unstimmig ? VonCp1252(e.Fehlertext) : QString());
-    fehlerText_->setVisible(unstimmig);
-    fehlerText_->setPos(chart_->plotArea().center() - fehlerText_->boundingRect().center());
+    const QString fehler = unstimmig ? VonCp1252(e.Fehlertext) : QString();
+    if (fehlerText_->text() != fehler || fehlerText_->isVisible() != unstimmig) {
+        fehlerText_->setText(fehler);
+        fehlerText_->setVisible(unstimmig);
+        fehlerText_->setPos(chart_->plotArea().center() - fehlerText_->boundingRect().center());
+    }
     return xAchse_->min() != vorherMin || xAchse_->max() != vorherMax;
 }
 
@@ -494,7 +571,6 @@ void TxyGraph::ZeigeAlles()
     PasseLinienAn();
     for (int n = 1; n <= modell_.Anzahl(); ++n) {
         ZeigeSerie(n);
-        AktualisiereGrenzen(n);
     }
     ZeigeEinstellungen();
     ZeigeAllePunkte();
@@ -626,6 +702,10 @@ void TxyGraph::ReadFromFile(const std::string& datei)
     modell_ = LiesGraph(datei);
     gezoomt_ = false;
     PasseLinienAn();
+    // Every change of points keeps the extents of its series; a model read whole has none yet.
+    for (int n = 1; n <= modell_.Anzahl(); ++n) {
+        AktualisiereGrenzen(n);
+    }
     if (plotting_) {
         ZeigeAlles();
     } else {
@@ -703,6 +783,8 @@ void TxyGraph::mouseReleaseEvent(QMouseEvent* event)
     } else {
         chart_->zoomIn(chart_->mapFromScene(mapToScene(rechteck)).boundingRect());
         gezoomt_ = true;
+        // The axes show the zoomed part now; showing all again sets every range anew.
+        xStand_ = yStand_ = y2Stand_ = {};
     }
     ZeigeAllePunkte();
     event->accept();

@@ -4,6 +4,7 @@
 // the model is what is saved, read and tested.
 #pragma once
 
+#include "Ausduennen.h"
 #include "Graphmodell.h"
 
 #include <QChartView>
@@ -122,7 +123,13 @@ public:
     TBereich Y2Bereich() const;
     // The text over the plot area when an axis has no sound range; empty otherwise.
     QString FehlerAnzeige() const;
-    QLineSeries* Linie(int n) const { return linien_.at(static_cast<std::size_t>(n) - 1); }
+    // The chart series that draws series n, with its name, pen and legend entry.
+    QLineSeries* Linie(int n) const { return linien_.at(static_cast<std::size_t>(n) - 1).Koerper; }
+    // The points series n draws now (x in milliseconds since 1970), in order.
+    const QList<QPointF>& GezeichnetePunkte(int n) const
+    {
+        return linien_.at(static_cast<std::size_t>(n) - 1).Punkte;
+    }
 
 signals:
     // The mouse moved over the chart, at this pixel of the widget.
@@ -149,8 +156,14 @@ private:
     // The points of series n that draw its line over the time axis as it stands.
     void ZeigePunkte(int n);
     void ZeigeAllePunkte();
-    // True when the time axis shows another range than before.
-    bool ZeigeAchsen();
+    // The same after points were appended to series n: mostly only the end of its line.
+    void ZeigeNeuePunkte(int n);
+    // Hands the drawn points of series n to its chart series, from the first changed one on.
+    void GibLinie(int n, bool ganz);
+    // Sizes the axes to the data; `neu` is the series that just got a point, which leaves
+    // a value axis alone as long as it shows the point. True when the time axis shows another
+    // range than before.
+    bool ZeigeAchsen(int neu = 0);
     void ZeigeEinstellungen();
     void ZeigeAlles();
     void ZeigeFadenkreuz(const QPoint& pixel);
@@ -160,7 +173,6 @@ private:
 
     TGraphModell modell_;
     std::deque<TSeries> griffe_; // handles by series number, stable addresses
-    std::vector<QLineSeries*> linien_;
     QChart* chart_;
     QDateTimeAxis* xAchse_;
     QValueAxis* yAchse_;
@@ -168,14 +180,37 @@ private:
     QGraphicsLineItem* kreuzWaagrecht_;
     QGraphicsLineItem* kreuzSenkrecht_;
     QGraphicsSimpleTextItem* fehlerText_;
-    // Per series the extent of its points, so that a new point does not scan them all.
+    // The extent of the drawable points of a series, so that a new point does not scan them all.
     struct TGrenzen
     {
         double XMin, XMax, YMin, YMax;
         bool Leer = true;
         void Dazu(const TGraphPunkt& p);
     };
-    std::vector<TGrenzen> grenzen_;
+    // The line of one series. Qt Charts lays out a whole chart series whenever one of its
+    // points changes, so the line is drawn by two: the body, which takes the points that stay,
+    // and the end, which takes the last few from the body's last one on. A new point then lays
+    // out only the end, and the body only every EndePunkte points.
+    struct TLinie
+    {
+        QLineSeries* Koerper = nullptr;
+        QLineSeries* Ende = nullptr;
+        TAusduennung Auswahl;  // which points are drawn
+        QList<QPointF> Punkte; // the drawn points on the chart's axes
+        qsizetype ImKoerper = 0;
+        TGrenzen Grenzen;
+    };
+    std::vector<TLinie> linien_;
+    // The ranges last given to the axes, so that one given again changes nothing.
+    struct TAchsenstand
+    {
+        double Min = 0.0;
+        double Max = 0.0;
+        int Ticks = 0;
+        bool Gesetzt = false;
+        bool operator==(const TAchsenstand&) const = default;
+    };
+    TAchsenstand xStand_, yStand_, y2Stand_;
     QRubberBand* gummiband_ = nullptr;
     QPoint zoomStart_;
     bool zoomt_ = false;   // a Shift + drag is running

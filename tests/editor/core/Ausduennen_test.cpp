@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -89,5 +91,78 @@ TEST(Ausduennen, EachColumnKeepsItsFirstLowestHighestAndLastPoint)
         EXPECT_EQ(b.Max, s.Max) << nummer;
         EXPECT_EQ(b.Erster, s.Erster) << nummer;
         EXPECT_EQ(b.Letzter, s.Letzter) << nummer;
+    }
+}
+
+TEST(Ausduennen, PointsThatCannotBeDrawnAreLeftOut)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double unendlich = std::numeric_limits<double>::infinity();
+    const double milliardeStunden = 1e15 / 24.0;
+    for (const int n : {50, 5000}) {
+        auto punkte = Welle(n);
+        const std::size_t schlecht[] = {0, 3, 17, 25, static_cast<std::size_t>(n) - 1};
+        const TGraphPunkt falsch[] = {
+            {nan, 1.0}, {1.0, nan}, {milliardeStunden, 0.0}, {-unendlich, 2.0}, {3.0, 1e308}};
+        for (std::size_t k = 0; k < std::size(schlecht); ++k) {
+            punkte[schlecht[k]] = falsch[k];
+        }
+        const auto gewaehlt = SichtbarePunkte(punkte, 0.0, n * 0.5, 20);
+        ASSERT_FALSE(gewaehlt.empty()) << n;
+        for (const std::size_t i : gewaehlt) {
+            EXPECT_TRUE(Zeigbar(punkte[i])) << n << ": point " << i;
+        }
+        if (n == 50) {
+            EXPECT_EQ(gewaehlt.size(), 45u) << "few points: every drawable one";
+        }
+    }
+}
+
+// A growing series, followed point by point, is drawn as the whole series would be, and what it
+// reports as unchanged or fixed stays so: over a range with points before and after it, through
+// the step from drawing all points to thinning, past points that cannot be drawn, and when the
+// points leave x order.
+TEST(Ausduennen, AppendedPointsAreThinnedAsTheWholeSeries)
+{
+    struct TFall
+    {
+        const char* Name;
+        double X0, X1;
+        std::size_t Rueckwaerts; // a point earlier in x at this index; 0 for none
+    };
+    const TFall faelle[] = {
+        {"the whole range", 0.0, 750.0, 0},
+        {"points before and after the range", 100.0, 450.0, 0},
+        {"a range after every point", 5000.0, 6000.0, 0},
+        {"out of order", 0.0, 750.0, 1200},
+    };
+    for (const TFall& f : faelle) {
+        std::vector<TGraphPunkt> alle = Welle(1500);
+        alle[777].Y = std::numeric_limits<double>::quiet_NaN();
+        if (f.Rueckwaerts > 0) {
+            alle[f.Rueckwaerts].X = 10.0;
+        }
+        std::vector<TGraphPunkt> punkte(alle.begin(), alle.begin() + 10);
+        TAusduennung auswahl;
+        auswahl.Neu(punkte, f.X0, f.X1, 50);
+        std::vector<std::size_t> vorher = auswahl.Indizes();
+        std::size_t fest = auswahl.Fest();
+        for (std::size_t n = punkte.size(); n < alle.size(); ++n) {
+            punkte.push_back(alle[n]);
+            const std::size_t ab = auswahl.Dazu(punkte);
+            const std::vector<std::size_t>& jetzt = auswahl.Indizes();
+            ASSERT_EQ(jetzt, SichtbarePunkte(punkte, f.X0, f.X1, 50)) << f.Name << ", point " << n;
+            ASSERT_LE(ab, std::min(vorher.size(), jetzt.size())) << f.Name << ", point " << n;
+            ASSERT_TRUE(
+                std::equal(vorher.begin(), vorher.begin() + static_cast<std::ptrdiff_t>(ab), jetzt.begin()))
+                << f.Name << ", point " << n;
+            if (ab > 0) {
+                // The fixed points stayed, and they are no more than what is drawn.
+                ASSERT_GE(ab, fest) << f.Name << ", point " << n;
+                ASSERT_LE(auswahl.Fest(), jetzt.size()) << f.Name << ", point " << n;
+            }
+            vorher = jetzt;
+            fest = auswahl.Fest();
+        }
     }
 }

@@ -18,8 +18,15 @@ TEST(Tageszahl, DatesCountDaysFromThe30thOfDecember1899)
         double zahl;
     };
     const Fall faelle[] = {
-        {1899, 12, 30, 0.0},    {1900, 1, 1, 2.0},       {1970, 1, 1, 25569.0},
-        {2000, 2, 29, 36585.0}, {2026, 12, 14, 46370.0}, {1899, 12, 29, -1.0},
+        {1899, 12, 30, 0.0},
+        {1900, 1, 1, 2.0},
+        {1970, 1, 1, 25569.0},
+        {2000, 2, 29, 36585.0},
+        {2026, 12, 14, 46370.0},
+        {1899, 12, 29, -1.0},
+        // The dates a chart's time axis shows begin and end here.
+        {100, 1, 1, KleinsteTageszahl},
+        {10000, 1, 1, TageszahlNach9999},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(Tageszahl(f.jahr, f.monat, f.tag), f.zahl) << f.jahr << "-" << f.monat << "-" << f.tag;

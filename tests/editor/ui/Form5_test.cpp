@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -304,7 +305,7 @@ TEST_F(Form5Test, OnlineSamplesPlotEverySignalOnTheAxisOfItsKind)
     }
     EXPECT_EQ(Serie(1).Punkte()[0].X, Tag + 0.5);
     EXPECT_EQ(Serie(1).Punkte()[1].X, Tag + 0.5 + 1.0 / 86400);
-    EXPECT_EQ(form->xyGraph1->Linie(1)->count(), 2);
+    EXPECT_EQ(form->xyGraph1->GezeichnetePunkte(1).size(), 2);
 
     // The process image gone: the window goes offline at the next tick.
     ed.Prozessabbild = nullptr;
@@ -351,6 +352,29 @@ TEST_F(Form5Test, ADayOfMeasurementFilesIsShownByRefresh)
     EXPECT_EQ(form->xyGraph1->SeriesCount(), 3);
     EXPECT_EQ(YWerte(Serie(2)), (std::vector<double>{5, 0, 5}));
     EXPECT_EQ(Serie(2).Name(), "Digitaleingang 17");
+}
+
+// A controller output that ran off to infinity is logged as "-INF", a value that is no number
+// as "NAN": the day shows all the same, and the curve draws no point for them.
+TEST_F(Form5Test, ValuesThatAreNoNumberShowNoPointOfTheirCurve)
+{
+    ordner.Schreibe("mess/H_14.12.2026.csv",
+                    Zeile("08:00:00", {{1, "21.5"}}) + Zeile("08:00:01", {{1, "NAN"}}) +
+                        Zeile("08:00:02", {{1, "-INF"}}) + Zeile("08:00:03", {{1, "INF"}}) +
+                        Zeile("08:00:04", {{1, "22"}}));
+    form->FormActivate();
+    Fuege('H', 1);
+    LadeTag("mess/H_14.12.2026.csv");
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty()) << dialoge.Fehlermeldungen().join("; ").toStdString();
+    form->btShow->click();
+    ASSERT_EQ(Serie(1).Punkte().size(), 5u);
+    EXPECT_TRUE(std::isnan(Serie(1).Punkte()[1].Y));
+    const QList<QPointF> gezeichnet = form->xyGraph1->GezeichnetePunkte(1);
+    ASSERT_EQ(gezeichnet.size(), 2);
+    EXPECT_EQ(gezeichnet[0].y(), 21.5);
+    EXPECT_EQ(gezeichnet[1].y(), 22.0);
+    EXPECT_LE(form->xyGraph1->Y2Bereich().Max - form->xyGraph1->Y2Bereich().Min, 10.0)
+        << "the axis spans the values drawn";
 }
 
 TEST_F(Form5Test, LoadingMeasurementFilesKeepsWhatWasReadBeforeABadField)

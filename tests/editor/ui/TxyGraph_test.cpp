@@ -3,6 +3,7 @@
 #include "Fehler.h"
 #include "QtDruck.h"
 #include "TempOrdner.h"
+#include "Zahlen.h"
 
 #include <QApplication>
 #include <QDateTimeAxis>
@@ -102,13 +103,13 @@ TEST_F(TxyGraphTest, SuspendedDrawingShowsEverythingOnResume)
     graph.Series(1).AddPunkte({{Tag, 1.0}, {Tag + 0.5, 2.0}});
     graph.Series(1).Add(Tag + 0.75, 3.0);
     graph.Series(2).SetActive(true);
-    EXPECT_EQ(graph.Linie(1)->count(), 0);
+    EXPECT_EQ(graph.GezeichnetePunkte(1).size(), 0);
     EXPECT_FALSE(graph.Linie(2)->isVisible());
     graph.SetPlotting(true);
-    EXPECT_EQ(graph.Linie(1)->count(), 3);
+    EXPECT_EQ(graph.GezeichnetePunkte(1).size(), 3);
     EXPECT_TRUE(graph.Linie(2)->isVisible());
     graph.Series(1).Clear();
-    EXPECT_EQ(graph.Linie(1)->count(), 0);
+    EXPECT_EQ(graph.GezeichnetePunkte(1).size(), 0);
     EXPECT_TRUE(graph.Series(1).Active()); // the settings stay
 }
 
@@ -214,12 +215,12 @@ TEST_F(TxyGraphTest, LongSeriesAreThinnedForDrawingButKeptWhole)
     graph.Series(1).SetActive(true);
     graph.Series(1).AddPunkte(tag);
     EXPECT_EQ(graph.Series(1).Punkte().size(), 86400u);
-    EXPECT_LE(graph.Linie(1)->count(), 4 * 910 + 2);
-    EXPECT_GT(graph.Linie(1)->count(), 910);
+    EXPECT_LE(graph.GezeichnetePunkte(1).size(), 4 * 910 + 2);
+    EXPECT_GT(graph.GezeichnetePunkte(1).size(), 910);
     // The extremes of the curve are drawn.
     double min = 0.0;
     double max = 0.0;
-    for (const QPointF& p : graph.Linie(1)->points()) {
+    for (const QPointF& p : graph.GezeichnetePunkte(1)) {
         min = std::min(min, p.y());
         max = std::max(max, p.y());
     }
@@ -239,8 +240,8 @@ TEST_F(TxyGraphTest, DiscardingASeriesMovesTheLaterOnesDownWithTheirPoints)
     EXPECT_EQ(graph.Series(2).Name(), "Kurve 3");
     EXPECT_EQ(graph.Series(2).Punkte(), (std::vector<TGraphPunkt>{{Tag, 3.0}}));
     EXPECT_EQ(graph.Linie(2)->name(), "Kurve 3");
-    EXPECT_EQ(graph.Linie(2)->at(0).y(), 3.0);
-    EXPECT_EQ(graph.chart()->series().size(), 2);
+    EXPECT_EQ(graph.GezeichnetePunkte(2).at(0).y(), 3.0);
+    EXPECT_EQ(graph.chart()->series().size(), 2 * 2) << "a line's body and end for each series";
 }
 
 TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
@@ -260,8 +261,8 @@ TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
     anderer.ReadFromFile(ordner / "ubso.gra");
     EXPECT_EQ(anderer.Modell(), gespeichert);
     EXPECT_EQ(anderer.SeriesCount(), 2);
-    EXPECT_EQ(anderer.chart()->series().size(), 2);
-    EXPECT_EQ(anderer.Linie(1)->count(), 2);
+    EXPECT_EQ(anderer.chart()->series().size(), 2 * 2) << "a line's body and end for each series";
+    EXPECT_EQ(anderer.GezeichnetePunkte(1).size(), 2);
     EXPECT_EQ(anderer.chart()->title(), "Heizung");
     EXPECT_TRUE(anderer.chart()->legend()->isVisible());
 
@@ -271,3 +272,83 @@ TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
 }
 
 } // namespace
+
+namespace {
+
+// The points the chart series of the graph draw, a line's body and end joined: the end begins
+// with the body's last point.
+QList<QPointF> AlleGezeichneten(const TxyGraph& graph)
+{
+    QList<QPointF> punkte;
+    for (QAbstractSeries* serie : graph.chart()->series()) {
+        const QList<QPointF> teil = static_cast<QLineSeries*>(serie)->points();
+        punkte.append(
+            teil.mid(!punkte.isEmpty() && !teil.isEmpty() && teil.front() == punkte.back() ? 1 : 0));
+    }
+    return punkte;
+}
+
+std::vector<TGraphPunkt> Tag1Sekunde(int sekunden)
+{
+    std::vector<TGraphPunkt> tag(static_cast<std::size_t>(sekunden));
+    for (int s = 0; s < sekunden; ++s) {
+        tag[static_cast<std::size_t>(s)] = {Tag + s / 86400.0, std::sin(s / 700.0) * 10.0};
+    }
+    return tag;
+}
+
+} // namespace
+
+// A sample appended to a long recording lays out only the end of its line, and the line is the
+// one a full redraw gives: the same thinned points, body and end together.
+TEST_F(TxyGraphTest, ASampleRedrawsOnlyTheEndOfALongLine)
+{
+    Zeige();
+    TSeries& serie = graph.Series(1);
+    serie.SetActive(true);
+    serie.AddPunkte(Tag1Sekunde(86400 - 600));
+    int koerperNeu = 0;
+    QObject::connect(graph.Linie(1), &QXYSeries::pointsReplaced, [&koerperNeu] { ++koerperNeu; });
+    for (int s = 86400 - 600; s < 86400; ++s) {
+        serie.Add(Tag + s / 86400.0, std::sin(s / 700.0) * 10.0 + (s % 97 == 0 ? 30.0 : 0.0));
+    }
+    EXPECT_LE(koerperNeu, 600 / 64) << "the body takes points only now and then";
+    const QList<QPointF> folgend = graph.GezeichnetePunkte(1);
+    EXPECT_EQ(AlleGezeichneten(graph), folgend);
+    // A full redraw of the same points.
+    graph.SetPlotting(false);
+    serie.SetActive(true);
+    graph.SetPlotting(true);
+    EXPECT_EQ(graph.GezeichnetePunkte(1), folgend);
+    EXPECT_EQ(AlleGezeichneten(graph), folgend);
+    EXPECT_LE(folgend.size(), 4 * graph.width() + 2);
+}
+
+// A chart file may hold points no time axis shows (NaN, a billion hours from now, an infinite
+// value) and ranges that are no ranges: such points are kept but not drawn, and such a range
+// shows the error text; nothing of it is computed with.
+TEST_F(TxyGraphTest, PointsAndRangesThatCannotBeShownAreLeftOut)
+{
+    TTempOrdner ordner;
+    const std::string stunden = FloatToStr(1e15 / 24.0);
+    ordner.Schreibe("seltsam.gra", "QVRGRAPH 1\r\n[X-Achse]\r\nMin=nan\r\nMax=1e300\r\nAutomatisch=0\r\n"
+                                   "[Serie 1]\r\nAktiv=1\r\nDaten=7\r\n46370;1\r\nnan;2\r\n46370.5;nan\r\n" +
+                                       stunden + ";3\r\n-" + stunden +
+                                       ";4\r\n46370.25;inf\r\n46370.75;5\r\n");
+    graph.ReadFromFile(ordner / "seltsam.gra");
+    ASSERT_EQ(graph.Series(1).Punkte().size(), 7u) << "the file's points are all kept";
+    const QList<QPointF> gezeichnet = graph.GezeichnetePunkte(1);
+    ASSERT_EQ(gezeichnet.size(), 2);
+    EXPECT_EQ(gezeichnet[0].y(), 1.0);
+    EXPECT_EQ(gezeichnet[1].y(), 5.0);
+    EXPECT_EQ(graph.FehlerAnzeige(), "MAX/MINWerte inconsistent");
+
+    // Self-sizing, the time axis spans the drawable points alone.
+    TGraphEinstellungen e = graph.Einstellungen();
+    e.X.Automatisch = true;
+    graph.SetEinstellungen(e);
+    EXPECT_TRUE(graph.FehlerAnzeige().isEmpty());
+    EXPECT_GE(graph.XBereich().Min, Tag - 1.0);
+    EXPECT_LE(graph.XBereich().Max, Tag + 2.0);
+    EXPECT_LE(graph.YBereich().Max, 100.0);
+}
