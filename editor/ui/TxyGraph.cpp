@@ -237,6 +237,13 @@ TxyGraph::TxyGraph(QWidget* parent)
     fehlerText_ = new QGraphicsSimpleTextItem(chart_);
     fehlerText_->setZValue(20);
     fehlerText_->hide();
+    // A plot area that moves (the legend shown, a title, a resize) leaves the cross wire where
+    // the mouse no longer is: it goes until the mouse moves again, also from a print.
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        kreuzWaagrecht_->hide();
+        kreuzSenkrecht_->hide();
+        fehlerText_->setPos(chart_->plotArea().center() - fehlerText_->boundingRect().center());
+    });
     // Until data comes, the time axis shows today.
     const double heute = std::floor(JetztTageszahl());
     modell_.Einstellungen.X.Min = heute;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateTimeAxis>
+#include <QGraphicsLineItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -351,4 +352,34 @@ TEST_F(TxyGraphTest, PointsAndRangesThatCannotBeShownAreLeftOut)
     EXPECT_GE(graph.XBereich().Min, Tag - 1.0);
     EXPECT_LE(graph.XBereich().Max, Tag + 2.0);
     EXPECT_LE(graph.YBereich().Max, 100.0);
+}
+
+// A plot area that moves under the cross wire takes it away until the mouse moves again, so
+// that it is neither shown nor printed where the mouse no longer is.
+TEST_F(TxyGraphTest, TheCrossWireGoesWhenThePlotAreaMoves)
+{
+    FesteBereiche();
+    graph.SetCrossWire(true);
+    Zeige();
+    const auto sichtbar = [this] {
+        int linien = 0;
+        for (QGraphicsItem* teil : graph.chart()->childItems()) {
+            if (auto* linie = dynamic_cast<QGraphicsLineItem*>(teil);
+                linie != nullptr && linie->isVisible()) {
+                ++linien;
+            }
+        }
+        return linien;
+    };
+    const QPoint mitte = graph.mapFromScene(graph.chart()->mapToScene(graph.chart()->plotArea().center()));
+    QTest::mouseMove(graph.viewport(), mitte + QPoint(1, 1));
+    QTest::mouseMove(graph.viewport(), mitte);
+    ASSERT_EQ(sichtbar(), 2);
+    graph.SetLegendVisible(true);
+    graph.Series(1).SetActive(true);
+    graph.Series(1).SetLegendStatus(LegendeGezeigt);
+    QApplication::processEvents();
+    EXPECT_EQ(sichtbar(), 0);
+    QTest::mouseMove(graph.viewport(), mitte + QPoint(2, 0));
+    EXPECT_EQ(sichtbar(), 2);
 }
