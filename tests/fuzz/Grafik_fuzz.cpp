@@ -1,28 +1,58 @@
-// A chart file as the trend graph's "Öffnen" reads it; saving the chart again must give a file
-// that reads back.
+// A chart file as the trend graph's "Laden" under "Graphik" reads it into the window's chart:
+// TxyGraph reads the file and shows all of it (every series the file asks for, each shown point
+// turned into the time axis's milliseconds), the chart is painted, and the cross wire's status
+// line turns pixels back into a time and both axes' values. Saving the chart must give a file
+// that reads back with every series.
 #include "Fehler.h"
 #include "FuzzHilfe.h"
+#include "FuzzQt.h"
 #include "Graphmodell.h"
+#include "Tageszahl.h"
+#include "TxyGraph.h"
+#include "Zahlen.h"
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+namespace {
+
+// The chart's size in the window.
+constexpr int Breite = 910;
+constexpr int Hoehe = 450;
+
+void ZeigeGraph(const std::string& datei)
 {
     using namespace qvr;
-    const std::string datei = fuzz::SchreibeEingabe("ubso.gra", fuzz::Text(daten, groesse));
-    TGraphModell modell;
+    // A chart of its own for every input, so that a finding reproduces from its input alone.
+    TxyGraph graph;
+    graph.resize(Breite, Hoehe);
     try {
-        modell = LiesGraph(datei);
+        graph.ReadFromFile(datei);
     } catch (const EQvrFehler&) {
-        return 0;
+        return;
+    }
+    // Painted as "Clipboard" takes its picture.
+    (void)graph.grab();
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(Breite / 2, Hoehe / 2), QPoint(Breite - 1, Hoehe - 1)}) {
+        (void)TageszahlText(graph.GetMouseX(pixel));
+        (void)FloatToStrFE(graph.GetMouseY(pixel), 4, 2);
+        (void)FloatToStrFE(graph.GetMouseY2(pixel), 4, 2);
     }
     try {
-        const TGraphModell zurueck = GraphAusText(GraphText(modell));
-        if (zurueck.Anzahl() != modell.Anzahl()) {
+        const TGraphModell zurueck = GraphAusText(GraphText(graph.Modell()));
+        if (zurueck.Anzahl() != graph.SeriesCount()) {
             std::abort(); // series of a saved chart were lost
         }
     } catch (const EQvrFehler&) {
         std::abort(); // a chart the program saved would not open again
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    qvr::fuzz::QtAnwendung();
+    ZeigeGraph(qvr::fuzz::SchreibeEingabe("ubso.gra", qvr::fuzz::Text(daten, groesse)));
+    qvr::fuzz::Ereignisse();
     return 0;
 }

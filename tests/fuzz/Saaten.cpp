@@ -243,6 +243,13 @@ void Grafik(const fs::path& aus)
     pumpe.Daten = {{46000.25, 0.0}, {46000.26, 1.0}};
     fs::create_directories(aus / "grafik");
     SpeichereGraph(modell, (aus / "grafik/ubso.gra").string());
+    // A series of short numbers, which a changed byte or a word of the dictionary turns into
+    // any other number as easily.
+    TGraphModell klein;
+    TGraphSerie& kurz = klein.Serie(1);
+    kurz.Aktiv = true;
+    kurz.Daten = {{0.0, 0.0}, {1.0, 1.0}, {2.0, -1.0}};
+    SpeichereGraph(klein, (aus / "grafik/kurz.gra").string());
 }
 
 // Visualisation settings, a NUL, a point file, a NUL and the texts the operator types into the
