@@ -4,6 +4,8 @@
 #include "Fehler.h"
 
 #include <cerrno>
+#include <climits>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,14 +13,6 @@
 
 namespace qvr {
 namespace {
-
-bool IstVerzeichnis(std::FILE* datei)
-{
-    struct stat info
-    {
-    };
-    return ::fstat(::fileno(datei), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // Opens a regular file for reading. Opening a FIFO for reading waits for a writer, for ever
 // when none comes, and a device has no size to believe: so the name is opened without
@@ -50,36 +44,149 @@ std::FILE* OeffneZumLesen(const std::string& name)
     return datei;
 }
 
+// As many links as the system itself follows before it gives up (ELOOP).
+constexpr int LinksHoechstens = 40;
+
+// The file a write to `name` replaces: a symbolic link is followed to the file it names (also
+// one that does not exist yet, which the write then creates).
+std::string ErsetztesZiel(const std::string& name)
+{
+    std::string pfad = name;
+    for (int link = 0; link < LinksHoechstens; ++link) {
+        struct stat info
+        {
+        };
+        if (::lstat(pfad.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return pfad;
+        }
+        std::string ziel(PATH_MAX, '\0');
+        const ssize_t laenge = ::readlink(pfad.c_str(), ziel.data(), ziel.size());
+        if (laenge <= 0 || static_cast<std::size_t>(laenge) >= ziel.size()) {
+            throw EFCreateError(name, laenge < 0 ? errno : ENAMETOOLONG);
+        }
+        ziel.resize(static_cast<std::size_t>(laenge));
+        pfad = ziel.front() == '/' ? ziel : OrdnerVon(pfad) + ziel;
+    }
+    throw EFCreateError(name, ELOOP);
+}
+
+// How the file to be replaced stands: none yet, or a plain file that may be written.
+struct TAltDatei
+{
+    bool vorhanden = false;
+    struct stat info
+    {
+    };
+};
+
+TAltDatei PruefeErsetzbar(const std::string& name, const std::string& ziel)
+{
+    TAltDatei alt;
+    if (::stat(ziel.c_str(), &alt.info) != 0) {
+        if (errno != ENOENT) {
+            throw EFCreateError(name, errno);
+        }
+        return alt; // none yet (or its folder is missing, which creating the new file reports)
+    }
+    if (S_ISDIR(alt.info.st_mode)) {
+        throw EFCreateError(name, EISDIR);
+    }
+    // A device or a pipe is no file that could be replaced by another.
+    if (!S_ISREG(alt.info.st_mode)) {
+        throw EFCreateError(name, ESPIPE);
+    }
+    // Renaming needs only the folder's permission; the file's own protection still counts.
+    if (::access(ziel.c_str(), W_OK) != 0) {
+        throw EFCreateError(name, errno);
+    }
+    alt.vorhanden = true;
+    return alt;
+}
+
+// The hidden file beside `ziel` that the new contents are written in; a name part of the target
+// keeps it recognisable, and the process and the moment keep writers apart.
+std::string NeuerName(const std::string& ziel)
+{
+    constexpr std::size_t NamensZeichen = 40; // well within the system's 255 bytes
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_MONOTONIC, &jetzt);
+    return OrdnerVon(ziel) + "." + KuerzeName(NameVon(ziel), NamensZeichen) + "." +
+           std::to_string(::getpid()) + "-" + std::to_string(jetzt.tv_sec) + std::to_string(jetzt.tv_nsec) +
+           ".tmp";
+}
+
+// Creates the new file; its permission bits and owner are those of the file it replaces, or
+// those a new file gets.
+int ErzeugeNeu(const std::string& name, const std::string& ziel, const TAltDatei& alt, std::string& neu)
+{
+    constexpr int Versuche = 100;
+    int datei = -1;
+    for (int versuch = 0; datei < 0; ++versuch) {
+        neu = NeuerName(ziel);
+        datei = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (datei < 0 && (errno != EEXIST || versuch == Versuche)) {
+            const int fehler = errno;
+            neu.clear();
+            throw EFCreateError(name, fehler);
+        }
+    }
+    if (alt.vorhanden) {
+        // Best effort: file systems without owners and modes (a FAT stick) refuse both, and a
+        // user may not give a file away; the contents are what counts.
+        if (alt.info.st_uid != ::geteuid() || alt.info.st_gid != ::getegid()) {
+            [[maybe_unused]] const int besitzer = ::fchown(datei, alt.info.st_uid, alt.info.st_gid);
+        }
+        [[maybe_unused]] const int rechte = ::fchmod(datei, alt.info.st_mode & 07777);
+    }
+    return datei;
+}
+
+// The renaming itself reaches the disk only with its folder.
+void SichereOrdner(const std::string& ziel)
+{
+    const std::string ordner = OrdnerVon(ziel).empty() ? "." : OrdnerVon(ziel);
+    const int datei = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (datei >= 0) {
+        // The file is in place either way; a folder that cannot be synced changes nothing.
+        [[maybe_unused]] const int gesichert = ::fsync(datei);
+        ::close(datei);
+    }
+}
+
 } // namespace
 
 TDateiStrom::TDateiStrom(const std::string& name, Modus modus) : name_(name)
 {
-    if (modus == Modus::Lesen) {
-        datei_ = OeffneZumLesen(name);
-        return;
-    }
-    const char* art = modus == Modus::Erzeugen ? "wb" : "r+b";
-    datei_ = std::fopen(name.c_str(), art);
-    if (datei_ == nullptr) {
-        const int fehler = errno;
-        if (modus == Modus::Erzeugen) {
+    if (modus == Modus::Ersetzen) {
+        ziel_ = ErsetztesZiel(name);
+        const TAltDatei alt = PruefeErsetzbar(name, ziel_);
+        const int datei = ErzeugeNeu(name, ziel_, alt, neu_);
+        datei_ = ::fdopen(datei, "wb");
+        if (datei_ == nullptr) {
+            const int fehler = errno;
+            ::close(datei);
+            Verwerfen();
             throw EFCreateError(name, fehler);
         }
-        throw EFOpenError(name, fehler);
+        return;
     }
-    // A folder opens for reading like a file, but it has no bytes and no size that could be
-    // believed (the position at its end is the largest offset there is): it is unreadable.
-    if (IstVerzeichnis(datei_)) {
-        std::fclose(datei_);
-        datei_ = nullptr;
-        throw EFOpenError(name, EISDIR);
-    }
+    datei_ = OeffneZumLesen(name);
 }
 
 TDateiStrom::~TDateiStrom()
 {
     if (datei_ != nullptr) {
         std::fclose(datei_);
+        datei_ = nullptr;
+    }
+    Verwerfen();
+}
+
+void TDateiStrom::Verwerfen()
+{
+    if (!neu_.empty()) {
+        ::unlink(neu_.c_str());
+        neu_.clear();
     }
 }
 
@@ -119,29 +226,41 @@ std::int64_t TDateiStrom::Position() const
     return std::ftell(datei_);
 }
 
-void TDateiStrom::Seek(std::int64_t position)
+void TDateiStrom::Bereitstellen()
 {
-    std::fseek(datei_, static_cast<long>(position), SEEK_SET);
-}
-
-void TDateiStrom::Kuerzen(std::int64_t laenge)
-{
-    if (std::fflush(datei_) != 0 || ::ftruncate(::fileno(datei_), static_cast<off_t>(laenge)) != 0) {
+    if (datei_ == nullptr || neu_.empty()) {
+        return;
+    }
+    // Every step is checked: a buffer that could not be written, data the disk did not take
+    // (a full disk may say so only when it is flushed) or a close that failed.
+    bool geschrieben = std::fflush(datei_) == 0 && std::ferror(datei_) == 0;
+    geschrieben = geschrieben && ::fsync(::fileno(datei_)) == 0;
+    geschrieben = std::fclose(datei_) == 0 && geschrieben;
+    datei_ = nullptr;
+    if (!geschrieben) {
+        Verwerfen();
         throw EWriteError();
     }
 }
 
 void TDateiStrom::Schliessen()
 {
-    if (datei_ == nullptr) {
+    if (ziel_.empty()) {
+        if (datei_ != nullptr) {
+            std::fclose(datei_); // a file that was read, or one that replaced its target
+            datei_ = nullptr;
+        }
         return;
     }
-    const bool fehler = std::ferror(datei_) != 0;
-    const bool zu = std::fclose(datei_) == 0;
-    datei_ = nullptr;
-    if (fehler || !zu) {
-        throw EWriteError();
+    Bereitstellen();
+    if (::rename(neu_.c_str(), ziel_.c_str()) != 0) {
+        const int fehler = errno;
+        Verwerfen();
+        throw EFCreateError(name_, fehler);
     }
+    neu_.clear();
+    SichereOrdner(ziel_);
+    ziel_.clear();
 }
 
 std::vector<std::uint8_t> LiesDatei(const std::string& name)
@@ -160,22 +279,8 @@ std::size_t LiesDateiAnfang(const std::string& name, void* ziel, std::size_t n)
 
 void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
 {
-    TDateiStrom strom(name, TDateiStrom::Modus::Erzeugen);
+    TDateiStrom strom(name, TDateiStrom::Modus::Ersetzen);
     strom.WriteBuffer(daten, n);
-    strom.Schliessen();
-}
-
-void UeberschreibeDatei(const std::string& name, const void* daten, std::size_t n)
-{
-    // Anything but a plain file (none yet, or a folder) goes the way of a new file, which
-    // reports what stands in its place.
-    if (!DateiExistiert(name)) {
-        SchreibeDatei(name, daten, n);
-        return;
-    }
-    TDateiStrom strom(name, TDateiStrom::Modus::LesenSchreiben);
-    strom.WriteBuffer(daten, n);
-    strom.Kuerzen(static_cast<std::int64_t>(n));
     strom.Schliessen();
 }
 

@@ -159,7 +159,7 @@ void TIniFile::Speichere(std::vector<std::string> zeilen)
 {
     gemerkt_ = false; // a failed write leaves the file unknown
     std::string text = VerbindeZeilen(zeilen);
-    UeberschreibeDatei(datei_, text.data(), text.size());
+    SchreibeDatei(datei_, text.data(), text.size());
     // What the file holds now. Its stamp is too fresh to trust (see above): the next access
     // reads the file again and keeps these lines when it finds these bytes.
     Nimm(std::move(text), std::move(zeilen));

@@ -1,8 +1,9 @@
 // The settings file: sections and keys matched without regard to case, values kept as they
-// were written, CRLF lines. Every write goes to disk at once, and every read looks at the file
-// as it is on disk, so two programs sharing one file (editor and runtime) see each other's
-// keys. The file is parsed once and parsed again only when it changed on disk: reading many
-// keys costs one reading of the file. An object is used by one thread at a time.
+// were written, CRLF lines. Every write goes to disk at once and replaces the file whole, so a
+// write that fails leaves the file as it was. Every read looks at the file as it is on disk, so
+// two programs sharing one file (editor and runtime) see each other's keys. The file is parsed
+// once and parsed again only when it changed on disk: reading many keys costs one reading of the
+// file. An object is used by one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,8 @@ public:
     int ReadInteger(const std::string& section, const std::string& key, int vorgabe) const;
     bool SectionExists(const std::string& section) const;
 
-    // Throws EFCreateError when the file cannot be written.
+    // Throws EFCreateError or EWriteError when the file cannot be written; the file stays as it
+    // was.
     void WriteString(const std::string& section, const std::string& key, const std::string& wert);
     void WriteInteger(const std::string& section, const std::string& key, int wert);
 

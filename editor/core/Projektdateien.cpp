@@ -6,9 +6,6 @@
 #include "Fehler.h"
 #include "ModulInfo.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <type_traits>
 
 namespace qvr {
@@ -124,35 +121,17 @@ template <class F> void Ueberspringbar(F&& lesen)
 
 void SchreibeProjekt(TEditor& ed, const std::string& pfad)
 {
-    const std::string neu = pfad + ".neu";
     {
-        // The user chose the project file; the message names it, not the file it is built in.
-        const auto datei = [&] {
-            try {
-                return std::make_unique<TDateiStrom>(neu, TDateiStrom::Modus::Erzeugen);
-            } catch (const EFCreateError& fehler) {
-                throw EFCreateError(pfad, fehler.ErrnoWert());
+        TDateiStrom datei(pfad, TDateiStrom::Modus::Ersetzen);
+        datei.Schreibe<std::int32_t>(ProjektVersion);
+        for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+            LeereFehler(ed.QVR, kreis);
+            if (!ed.QVR.KreisLeer(kreis)) {
+                SchreibeKreis(datei, ed.QVR, kreis);
             }
-        }();
-        try {
-            datei->Schreibe<std::int32_t>(ProjektVersion);
-            for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
-                LeereFehler(ed.QVR, kreis);
-                if (!ed.QVR.KreisLeer(kreis)) {
-                    SchreibeKreis(*datei, ed.QVR, kreis);
-                }
-            }
-            datei->Schreibe<std::int32_t>(ProjektEndeMarke);
-            datei->Schliessen();
-        } catch (const EQvrFehler&) {
-            std::remove(neu.c_str());
-            throw;
         }
-    }
-    if (std::rename(neu.c_str(), pfad.c_str()) != 0) {
-        const int fehler = errno;
-        std::remove(neu.c_str());
-        throw EFCreateError(pfad, fehler);
+        datei.Schreibe<std::int32_t>(ProjektEndeMarke);
+        datei.Schliessen();
     }
     ed.Modified = false;
 
@@ -185,7 +164,7 @@ void LiesProjektdatei(TEditor& ed, const std::string& pfad)
 
 void SchreibeLibrary(TEditor& ed, int kreis, const std::string& pfad)
 {
-    TDateiStrom datei(pfad, TDateiStrom::Modus::Erzeugen);
+    TDateiStrom datei(pfad, TDateiStrom::Modus::Ersetzen);
     LeereFehler(ed.QVR, kreis);
     if (!ed.QVR.KreisLeer(kreis)) {
         datei.Schreibe<std::int32_t>(ProjektVersion);

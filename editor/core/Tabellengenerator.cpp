@@ -239,10 +239,18 @@ std::string TabellenFehlerText(const TTabellengenerator& gen, std::int32_t daten
 
 void SchreibeModulTabelle(const TTabellengenerator& generator, const std::string& datei)
 {
+    // The table and its side file belong together: both are written whole beside the old pair
+    // before either replaces its file, so that a failure on the way leaves the old pair.
     const auto tabelle = generator.Tabelle();
-    SchreibeDatei(datei, tabelle.data(), tabelle.size());
+    TDateiStrom tabellenDatei(datei, TDateiStrom::Modus::Ersetzen);
+    tabellenDatei.WriteBuffer(tabelle.data(), tabelle.size());
+    tabellenDatei.Bereitstellen();
     const std::vector<std::uint8_t> nullen(SeitendateiGroesse, 0);
-    SchreibeDatei(Seitendatei(datei, ".des"), nullen.data(), nullen.size());
+    TDateiStrom seitenDatei(Seitendatei(datei, ".des"), TDateiStrom::Modus::Ersetzen);
+    seitenDatei.WriteBuffer(nullen.data(), nullen.size());
+    seitenDatei.Bereitstellen();
+    tabellenDatei.Schliessen();
+    seitenDatei.Schliessen();
 }
 
 } // namespace qvr

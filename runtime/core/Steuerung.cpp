@@ -8,8 +8,6 @@
 #include "Zahlen.h"
 #include "execute.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -169,20 +167,20 @@ bool TSteuerung::ReadRegelfile(TChecksum& summen)
 void TSteuerung::WriteRegelfile()
 {
     const std::string name = FindeOhneFall(Steuerprogramm);
-    TDateiStrom datei(name, TDateiStrom::Modus::LesenSchreiben);
-    if (TableBodySize > 0 && sicht_ != nullptr) {
-        // The visualisation may change switching points at any moment: write one snapshot.
-        TSchaltprogramm kopf;
-        std::memcpy(&kopf, &sicht_->Abbild().Schaltprogramm, sizeof(kopf));
-        datei.WriteBuffer(&kopf, sizeof(kopf));
-        datei.WriteBuffer(tableBody_.get(), static_cast<std::size_t>(TableBodySize));
-        datei.Schliessen();
-        // The file holds exactly head and body afterwards, also when it had grown meanwhile.
-        if (::truncate(name.c_str(), static_cast<off_t>(TabellenKopfGroesse) + TableBodySize) != 0) {
-            throw EWriteError();
-        }
+    // The rewrite puts the loaded table back and creates none: a file that is gone, or a folder
+    // in its place, is reported as opening it reports it.
+    TDateiStrom(name, TDateiStrom::Modus::Lesen).Schliessen();
+    if (TableBodySize <= 0 || sicht_ == nullptr) {
         return;
     }
+    // The visualisation may change switching points at any moment: write one snapshot.
+    TSchaltprogramm kopf;
+    std::memcpy(&kopf, &sicht_->Abbild().Schaltprogramm, sizeof(kopf));
+    // A new file of exactly head and loaded body replaces the old one whole, also when that had
+    // grown meanwhile; a rewrite that fails leaves the table as it was, never a part of it.
+    TDateiStrom datei(name, TDateiStrom::Modus::Ersetzen);
+    datei.WriteBuffer(&kopf, sizeof(kopf));
+    datei.WriteBuffer(tableBody_.get(), static_cast<std::size_t>(TableBodySize));
     datei.Schliessen();
 }
 

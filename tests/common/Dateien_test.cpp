@@ -158,9 +158,7 @@ TEST(Datei, AFolderInThePlaceOfAFileCannotBeWritten)
     TTempOrdner ordner;
     std::filesystem::create_directory(ordner / "QVR.INI");
     const std::string pfad = ordner / "QVR.INI";
-    EXPECT_THROW(TDateiStrom(pfad, TDateiStrom::Modus::LesenSchreiben), EFOpenError);
     EXPECT_THROW(SchreibeDatei(pfad, "a", 1), EFCreateError);
-    EXPECT_THROW(UeberschreibeDatei(pfad, "a", 1), EFCreateError);
     EXPECT_TRUE(std::filesystem::is_directory(pfad));
 }
 

@@ -87,8 +87,14 @@ TEST_F(QuveraRtTest, RunsTheTableAndPublishesItsChecksumInTheProcessImage)
     // A rewrite requested through the command word puts the time program at the file's head.
     sicht->Abbild().Schaltprogramm.Punkt(3, 1) = TSchaltpunkt{1, {}, 0x7F, 5, 45};
     sicht->Abbild().Kommando = cmdWriteRegelfile;
-    ASSERT_TRUE(Warte([&] { return pa.Kommando == 0; }));
-    const std::string neu = arbeit.Lies("Control.mtb");
+    // The command word is cleared before the file is written; the new file replaces the old
+    // one in one step.
+    std::string neu;
+    ASSERT_TRUE(Warte([&] {
+        neu = arbeit.Lies("Control.mtb");
+        return pa.Kommando == 0 && neu.size() >= TabellenKopfGroesse &&
+               std::memcmp(neu.data(), &pa.Schaltprogramm, TabellenKopfGroesse) == 0;
+    }));
     ASSERT_EQ(neu.size(), datei.size());
     EXPECT_EQ(std::memcmp(neu.data(), &pa.Schaltprogramm, TabellenKopfGroesse), 0);
     EXPECT_EQ(neu.substr(TabellenKopfGroesse), body);

@@ -1,10 +1,12 @@
 // A temporary folder for one test, removed with everything in it at the end.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 class TTempOrdner
 {
@@ -38,6 +40,17 @@ public:
     {
         std::ifstream f(pfad_ + name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+    // The names in the folder (or in a folder below it), hidden ones included, sorted.
+    std::vector<std::string> Namen(const std::string& unter = "") const
+    {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : std::filesystem::directory_iterator(pfad_ + unter)) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "Editor.h"
 #include "Fehler.h"
 #include "Module.h"
+#include "Schreibgrenze.h"
 #include "TempOrdner.h"
 #include "TestProjekt.h"
 
@@ -315,20 +316,27 @@ TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
 {
     Setze(ed, 1, 0, 0, 'E', 1, "alt");
     SchreibeProjekt(ed, Pfad());
-    const std::string vorher = ordner.Lies("Anlage.qvr");
-    std::filesystem::create_directory(Pfad() + ".neu"); // the new file cannot be created
+    const auto vorher = ordner.Namen();
+    const std::string alt = ordner.Lies("Anlage.qvr");
     Setze(ed, 2, 0, 0, 'E', 1, "neu");
     ed.Modified = true;
+    {
+        const TSchreibgrenze vollePlatte(alt.size());
+        EXPECT_THROW(SchreibeProjekt(ed, Pfad()), EWriteError);
+    }
+    EXPECT_EQ(ordner.Lies("Anlage.qvr"), alt);
+    EXPECT_EQ(ordner.Namen(), vorher) << "the new file that broke off is gone";
+    EXPECT_TRUE(ed.Modified);
+
+    // The message names the file the user chose, not the one it is built in.
     try {
-        SchreibeProjekt(ed, Pfad());
+        SchreibeProjekt(ed, ordner / "fehlt/Anlage.qvr");
         ADD_FAILURE() << "the save must fail";
     } catch (const EFCreateError& fehler) {
-        // The message names the file the user chose, not the one it is built in.
-        EXPECT_EQ(std::string(fehler.what()).find("Datei " + Pfad() + " kann nicht erstellt werden"), 0u)
-            << fehler.what();
+        EXPECT_EQ(std::string(fehler.what()),
+                  "Datei " + (ordner / "fehlt/Anlage.qvr") +
+                      " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden");
     }
-    EXPECT_EQ(ordner.Lies("Anlage.qvr"), vorher);
-    EXPECT_TRUE(ed.Modified);
 }
 
 TEST_F(ProjektdateienTest, LibraryLoopIsTheLoopBlockWithoutItsNumber)

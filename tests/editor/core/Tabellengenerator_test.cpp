@@ -418,16 +418,17 @@ TEST_F(TabellengeneratorTest, SideFileInAnotherCaseIsWrittenOver)
     EXPECT_FALSE(std::filesystem::exists(ordner / "Heizung.des"));
 }
 
-TEST_F(TabellengeneratorTest, SideFileIsWrittenOnlyAfterTheTable)
+TEST_F(TabellengeneratorTest, TableAndSideFileAreSavedTogetherOrNotAtAll)
 {
     Setze(1, 0, 0, 'E');
     ASSERT_EQ(ErzeugeModulTabelle(ed), TTabellenStatus::Ok);
     EXPECT_THROW(SpeichereModulTabelle(ed, ordner / "fehlt/Control.mtb"), EFCreateError);
     EXPECT_FALSE(std::filesystem::exists(ordner / "fehlt/Control.des"));
 
-    std::filesystem::create_directories(ordner / "Control.des"); // the side file cannot be created
+    // The side file cannot be created: the table is not saved without it.
+    std::filesystem::create_directories(ordner / "Control.des");
     EXPECT_THROW(SpeichereModulTabelle(ed, ordner / "Control.mtb"), EFCreateError);
-    EXPECT_EQ(LiesDatei(ordner / "Control.mtb").size(), ed.Generator.Tabelle().size());
+    EXPECT_FALSE(std::filesystem::exists(ordner / "Control.mtb"));
 }
 
 } // namespace

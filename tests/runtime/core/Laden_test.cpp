@@ -1,6 +1,7 @@
 // Start-up, loading and rewriting the module table.
 #include "Dateien.h"
 #include "Module.h"
+#include "Schreibgrenze.h"
 #include "SteuerungFixture.h"
 #include "Tabellenbau.h"
 
@@ -238,6 +239,57 @@ TEST_F(SteuerungTest, RewriteKeepsTheBodyAndTakesTheHeadFromTheProcessImage)
     EXPECT_EQ(datei.substr(5120), body);
     EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
     EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+}
+
+TEST_F(SteuerungTest, ARewriteThatFailsHalfWayLeavesTheTableAsItWas)
+{
+    const std::string alt =
+        Kopf(0) + TTabellenBau().Kreis(3, 20).Modul('B', Zaehler(210)).Datei().substr(5120);
+    ASSERT_EQ(Starte(alt), TStart::Laeuft);
+    Abbild().Schaltprogramm.Punkt(2, 1) = TSchaltpunkt{1, {}, 0x1F, 6, 30};
+    {
+        // The disk fills up in the middle of the time program.
+        const TSchreibgrenze vollePlatte(1000);
+        Abbild().Kommando = cmdWriteRegelfile;
+        steuerung->WndProc(false);
+    }
+    EXPECT_EQ(Abbild().Kommando, 0);
+    ASSERT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_EQ(anzeige.Fehlermeldungen[0], "Stream-Schreibfehler");
+    EXPECT_EQ(ordner.Lies("Control.mtb"), alt);
+    EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"Control.mtb", "QVR.INI"}));
+
+    // With room again the next request writes it.
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+    EXPECT_EQ(anzeige.Fehlermeldungen.size(), 1u);
+    EXPECT_EQ(std::memcmp(ordner.Lies("Control.mtb").data(), &Abbild().Schaltprogramm, 5120), 0);
+}
+
+TEST_F(SteuerungTest, TheRewrittenTableKeepsItsPermissionsAndItsLink)
+{
+    const std::string body = TTabellenBau().Kreis(3, 20).Modul('B', Zaehler(210)).Datei().substr(5120);
+    ordner.Schreibe("anlage/Heizung.mtb", Kopf(0) + body);
+    ::chmod((ordner / "anlage/Heizung.mtb").c_str(), 0640);
+    std::filesystem::create_symlink("anlage/Heizung.mtb", Tabelle());
+    ordner.Schreibe("QVR.INI", "[VERZEICHNISSE]\r\nSteuerprogramm=" + Tabelle() + "\r\n");
+    steuerung = std::make_unique<TSteuerung>(anzeige, uhr, boxen);
+    ASSERT_EQ(steuerung->FormCreate(ordner / "QVR.INI", abbildName, nullptr), TStart::Laeuft);
+
+    Abbild().Schaltprogramm.Punkt(1, 1) = TSchaltpunkt{1, {}, 1, 7, 0};
+    Abbild().Kommando = cmdWriteRegelfile;
+    steuerung->WndProc(false);
+    EXPECT_TRUE(anzeige.Fehlermeldungen.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(Tabelle()));
+    const std::string datei = ordner.Lies("anlage/Heizung.mtb");
+    EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
+    EXPECT_EQ(datei.substr(5120), body);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat((ordner / "anlage/Heizung.mtb").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ordner.Namen("anlage"), std::vector<std::string>{"Heizung.mtb"});
 }
 
 TEST_F(SteuerungTest, TheTableIsFoundAndRewrittenWithoutRegardToCase)
