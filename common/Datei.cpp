@@ -284,6 +284,74 @@ void SchreibeDatei(const std::string& name, const void* daten, std::size_t n)
     strom.Schliessen();
 }
 
+namespace {
+
+// Cuts an append back to where it began; a file it created goes again.
+void NimmZurueck(int datei, const std::string& name, bool erzeugt, off_t laenge)
+{
+    // Nothing more can be done when this fails too: the error is reported either way.
+    if (erzeugt) {
+        ::unlink(name.c_str());
+    } else if (datei >= 0) {
+        [[maybe_unused]] const int gekuerzt = ::ftruncate(datei, laenge);
+    } else {
+        [[maybe_unused]] const int gekuerzt = ::truncate(name.c_str(), laenge);
+    }
+}
+
+// Writes all n bytes; 0 or the error.
+int SchreibeAlles(int datei, const char* bytes, std::size_t n)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < n) {
+        const ssize_t teil = ::write(datei, bytes + geschrieben, n - geschrieben);
+        if (teil > 0) {
+            geschrieben += static_cast<std::size_t>(teil);
+        } else if (teil == 0) {
+            return EIO;
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void HaengeAnDatei(const std::string& name, const void* daten, std::size_t n)
+{
+    // Never blocks on a pipe in the place of the file: that opens only with a reader.
+    constexpr int Art = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    bool erzeugt = false;
+    int datei = ::open(name.c_str(), Art);
+    if (datei < 0 && errno == ENOENT) {
+        datei = ::open(name.c_str(), Art | O_CREAT | O_EXCL, 0666);
+        erzeugt = datei >= 0;
+    }
+    if (datei < 0) {
+        throw EInOutError(name, errno);
+    }
+    struct stat info
+    {
+    };
+    int fehler = ::fstat(datei, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EPERM;
+    if (fehler != 0) {
+        ::close(datei);
+        throw EInOutError(name, fehler);
+    }
+    fehler = SchreibeAlles(datei, static_cast<const char*>(daten), n);
+    if (fehler != 0) {
+        NimmZurueck(datei, name, erzeugt, info.st_size);
+    }
+    if (::close(datei) != 0 && fehler == 0) {
+        fehler = errno;
+        NimmZurueck(-1, name, erzeugt, info.st_size);
+    }
+    if (fehler != 0) {
+        throw EInOutError(name, fehler);
+    }
+}
+
 std::vector<std::string> TeileZeilen(const std::string& text)
 {
     std::vector<std::string> zeilen;

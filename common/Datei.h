@@ -102,6 +102,10 @@ std::vector<std::uint8_t> LiesDatei(const std::string& name);
 std::size_t LiesDateiAnfang(const std::string& name, void* ziel, std::size_t n);
 // Replaces the file whole or not at all (TDateiStrom::Modus::Ersetzen).
 void SchreibeDatei(const std::string& name, const void* daten, std::size_t n);
+// Appends the bytes to the file, creating it when there is none: whole or not at all. When they
+// cannot all be written, the file is cut back to its length before (one created for them is
+// removed), so that the next append starts on a clean line. Throws EInOutError.
+void HaengeAnDatei(const std::string& name, const void* daten, std::size_t n);
 
 // Text lines of a file (CRLF, LF or CR ends); the bytes stay code page 1252.
 std::vector<std::string> LiesZeilen(const std::string& name);

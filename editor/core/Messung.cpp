@@ -1,14 +1,11 @@
 #include "Messung.h"
 
+#include "Datei.h"
 #include "Dateien.h"
 #include "Editor.h"
-#include "Fehler.h"
 #include "Prozessabbild.h"
 #include "Prozesswerte.h"
 #include "Zahlen.h"
-
-#include <cerrno>
-#include <cstdio>
 
 namespace qvr {
 
@@ -44,18 +41,10 @@ void WriteMesswerte(TEditor& ed, char art, const std::tm& jetzt)
         return;
     }
     const std::string name = FindeOhneFall(MessDateiName(ed.MessDir, art, jetzt));
-    std::FILE* datei = std::fopen(name.c_str(), "ab");
-    if (datei == nullptr) {
-        throw EInOutError(name, errno);
-    }
+    // A line that cannot be appended whole is taken back: a part of it would run into the next
+    // sample's line and spoil the whole day's file for reading.
     const std::string zeile = MessZeile(*ed.Prozessabbild, art, jetzt) + "\r\n";
-    const bool geschrieben = std::fwrite(zeile.data(), 1, zeile.size(), datei) == zeile.size();
-    const int schreibFehler = errno;
-    // The line reaches the file only when it is closed.
-    const bool geschlossen = std::fclose(datei) == 0;
-    if (!geschrieben || !geschlossen) {
-        throw EInOutError(name, geschrieben ? errno : schreibFehler);
-    }
+    HaengeAnDatei(name, zeile.data(), zeile.size());
 }
 
 TAnbindung MessungStarten(TEditor& ed, const std::string& ordner, const std::string& messzeitText,

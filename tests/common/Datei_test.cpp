@@ -1,4 +1,4 @@
-// Writing files whole or not at all.
+// Writing files whole or not at all: replacing a file and appending to one.
 #include "Datei.h"
 
 #include "Fehler.h"
@@ -196,4 +196,37 @@ TEST(DateiErsetzen, WhatCannotBeWrittenIntoIsNotReplaced)
         EXPECT_EQ(ordner.Lies("Control.mtb"), "alt");
     }
     EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"Control.mtb", "QVR.INI"}));
+}
+
+TEST(DateiAnhaengen, AnAppendThatFailsIsTakenBackAndTheNextAppendsCleanly)
+{
+    TTempOrdner ordner;
+    const std::string datei = ordner / "E_14.12.2026.csv";
+    HaengeAnDatei(datei, "10:00:00;1\r\n", 12);
+    HaengeAnDatei(datei, "10:01:00;2\r\n", 12);
+    EXPECT_EQ(ordner.Lies("E_14.12.2026.csv"), "10:00:00;1\r\n10:01:00;2\r\n");
+
+    {
+        // Room for the first bytes of the line only.
+        const TSchreibgrenze vollePlatte(24 + 5);
+        EXPECT_THROW(HaengeAnDatei(datei, "10:02:00;3\r\n", 12), EInOutError);
+        // A file that the failed append would have created is not left empty behind.
+        EXPECT_THROW(HaengeAnDatei(ordner / "A_14.12.2026.csv", std::string(40, 'a').data(), 40),
+                     EInOutError);
+    }
+    EXPECT_EQ(ordner.Lies("E_14.12.2026.csv"), "10:00:00;1\r\n10:01:00;2\r\n");
+    EXPECT_EQ(ordner.Namen(), std::vector<std::string>{"E_14.12.2026.csv"});
+
+    HaengeAnDatei(datei, "10:03:00;4\r\n", 12);
+    EXPECT_EQ(ordner.Lies("E_14.12.2026.csv"), "10:00:00;1\r\n10:01:00;2\r\n10:03:00;4\r\n");
+}
+
+TEST(DateiAnhaengen, WhatIsNoFileIsRefusedWithoutWaiting)
+{
+    TTempOrdner ordner;
+    ASSERT_EQ(::mkfifo((ordner / "Q_14.12.2026.csv").c_str(), 0600), 0);
+    EXPECT_THROW(HaengeAnDatei(ordner / "Q_14.12.2026.csv", "x", 1), EInOutError);
+    fs::create_directory(ordner / "I_14.12.2026.csv");
+    EXPECT_THROW(HaengeAnDatei(ordner / "I_14.12.2026.csv", "x", 1), EInOutError);
+    EXPECT_THROW(HaengeAnDatei(ordner / "fehlt/H_14.12.2026.csv", "x", 1), EInOutError);
 }

@@ -3,7 +3,9 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "Messdateien.h"
 #include "Prozessabbild.h"
+#include "Schreibgrenze.h"
 #include "Tabellengenerator.h"
 #include "TempOrdner.h"
 #include "TestAbbild.h"
@@ -195,6 +197,39 @@ TEST_F(MessungTest, AFileThatCannotBeWrittenEndsTheSampleThere)
     ed.MessDir = mess / "fehlt/";
     ed.MessTakt = 1;
     EXPECT_THROW(MessSchritt(ed, t), EInOutError);
+}
+
+TEST_F(MessungTest, ASampleThatDoesNotFitIsTakenBackAndTheNextAppendsCleanly)
+{
+    ed.Messzeit = 1;
+    abbild->E[1] = 21.5;
+    const std::tm t1 = Zeit(14, 12, 2026, 9, 43, 10);
+    MessSchritt(ed, t1);
+    MessSchritt(ed, t1);
+    const std::string ersteZeile = Datei('E', "14.12.2026");
+
+    // The disk fills up in the middle of the next E line.
+    const std::tm t2 = Zeit(14, 12, 2026, 9, 43, 20);
+    {
+        const TSchreibgrenze vollePlatte(ersteZeile.size() + 100);
+        MessSchritt(ed, t2);
+        EXPECT_THROW(MessSchritt(ed, t2), EInOutError);
+    }
+    EXPECT_EQ(Datei('E', "14.12.2026"), ersteZeile) << "no part of the line is left";
+    EXPECT_EQ(Datei('A', "14.12.2026").size(), MessZeile(*abbild, 'A', t1).size() + 2)
+        << "the kinds after the failing one are not written";
+
+    const std::tm t3 = Zeit(14, 12, 2026, 9, 43, 30);
+    MessSchritt(ed, t3);
+    MessSchritt(ed, t3);
+    EXPECT_EQ(Datei('E', "14.12.2026"), ersteZeile + MessZeile(*abbild, 'E', t3) + "\r\n");
+
+    // The day reads back whole, for every kind.
+    TMessdaten daten;
+    ASSERT_TRUE(LadeMesstag(mess / "E_14.12.2026.csv", daten));
+    EXPECT_EQ(daten.Reihe('E').Anzahl(), 2);
+    EXPECT_EQ(daten.Reihe('E').Wert(1, 1), 21.5);
+    EXPECT_EQ(daten.Reihe('H').Anzahl(), 2);
 }
 
 TEST_F(MessungTest, StartStoresTheFolderAndTheIntervalBeforeItAttaches)
