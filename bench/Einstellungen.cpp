@@ -2,7 +2,8 @@
 // (768 keys), as the control's start-up reads them. A settings file of normal size, and one of
 // 1 MB (the same keys behind many others). "Ruhend" files were last changed more
 // than the span in which a time stamp cannot be trusted; "frisch" ones were just written, so
-// that every key reads the file anew.
+// that every key reads the file anew. And the other way: "Save" of the I/O-box dialog, all 64
+// boxes written into a settings file of normal size.
 #include "IOBoxen.h"
 #include "IniFile.h"
 #include "WinSock.h"
@@ -46,16 +47,8 @@ private:
     std::string pfad_;
 };
 
-// The settings of editor and runtime with 64 active boxes, written by the programs' own
-// writers.
-void SchreibeEinstellungen(const std::string& datei)
+TBoards VolleBoards()
 {
-    TIniFile ini(datei);
-    ini.WriteString("VERZEICHNISSE", "Projekt", "/daten/QVRProjekte");
-    ini.WriteString("VERZEICHNISSE", "Design", "Standard");
-    ini.WriteInteger("SETTINGS", "Zeitraster", 20);
-    ini.WriteInteger("SETTINGS", "UDPPort", 7002);
-    ini.WriteString("VERZEICHNISSE", "Steuerprogramm", "Control.mtb");
     TBoards boards;
     for (int nr = 1; nr <= AnzahlBoards; ++nr) {
         boards[nr] = TBoard{.Aktiv = 1,
@@ -71,7 +64,20 @@ void SchreibeEinstellungen(const std::string& datei)
                             .VAnzahl = 8,
                             .VAb = 1 + 8 * (nr - 1)};
     }
-    BoardsSchreiben(ini, boards);
+    return boards;
+}
+
+// The settings of editor and runtime with 64 active boxes, written by the programs' own
+// writers.
+void SchreibeEinstellungen(const std::string& datei)
+{
+    TIniFile ini(datei);
+    ini.WriteString("VERZEICHNISSE", "Projekt", "/daten/QVRProjekte");
+    ini.WriteString("VERZEICHNISSE", "Design", "Standard");
+    ini.WriteInteger("SETTINGS", "Zeitraster", 20);
+    ini.WriteInteger("SETTINGS", "UDPPort", 7002);
+    ini.WriteString("VERZEICHNISSE", "Steuerprogramm", "Control.mtb");
+    BoardsSchreiben(ini, VolleBoards());
 }
 
 // `fuellung` bytes of other sections, then the settings of `vorlage`.
@@ -146,9 +152,28 @@ void BM_StartEinstellungenFrisch(benchmark::State& state)
     }
 }
 
+// "Save" of the I/O-box dialog over the settings as they were: every box changed.
+void BM_BoxenSpeichern(benchmark::State& state)
+{
+    const std::string& name = Dateien().normal;
+    const std::string ziel = name + ".save";
+    TBoards boards = VolleBoards();
+    for (int nr = 1; nr <= AnzahlBoards; ++nr) {
+        boards[nr].IAnzahl = 8;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(name, ziel, fs::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        TIniFile ini(ziel);
+        BoardsSchreiben(ini, boards);
+    }
+}
+
 BENCHMARK_CAPTURE(BM_StartEinstellungen, ruhend_normal, &TDateien::normal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartEinstellungen, ruhend_1MB, &TDateien::einMB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartEinstellungenFrisch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxenSpeichern)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -81,6 +81,45 @@ std::optional<TKeyZeile> KeyZeile(std::string_view zeile)
     return TKeyZeile{Trim(zeile.substr(0, gleich)), Trim(zeile.substr(gleich + 1))};
 }
 
+// Sets the key in the lines: in place where it stands in its section, else behind the section's
+// last entry, else in a new section at the end.
+void SetzeWert(std::vector<std::string>& zeilen, const TIniWert& wert)
+{
+    const std::string neueZeile = wert.Key + "=" + wert.Wert;
+    std::optional<std::size_t> sectionZeile;
+    std::size_t einfuegenBei = zeilen.size();
+    bool inSection = false;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (auto name = SectionName(zeilen[i])) {
+            if (inSection) {
+                break; // key not in its section: append behind the section's last entry
+            }
+            inSection = GleichOhneFall(*name, wert.Section);
+            if (inSection) {
+                sectionZeile = i;
+                einfuegenBei = i + 1;
+            }
+        } else if (inSection) {
+            if (auto kz = KeyZeile(zeilen[i]); kz && GleichOhneFall(kz->key, wert.Key)) {
+                zeilen[i] = neueZeile;
+                return;
+            }
+            if (!Trim(zeilen[i]).empty()) {
+                einfuegenBei = i + 1;
+            }
+        }
+    }
+    if (!sectionZeile) {
+        if (!zeilen.empty() && !Trim(zeilen.back()).empty()) {
+            zeilen.emplace_back();
+        }
+        zeilen.push_back("[" + wert.Section + "]");
+        zeilen.push_back(neueZeile);
+    } else {
+        zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(einfuegenBei), neueZeile);
+    }
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string dateiName) : datei_(std::move(dateiName)) {}
@@ -189,40 +228,14 @@ bool TIniFile::SectionExists(const std::string& section) const
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& wert)
 {
+    WriteStrings({{section, key, wert}});
+}
+
+void TIniFile::WriteStrings(const std::vector<TIniWert>& werte)
+{
     auto zeilen = Aktuell().zeilen;
-    const std::string neueZeile = key + "=" + wert;
-    std::optional<std::size_t> sectionZeile;
-    std::size_t einfuegenBei = zeilen.size();
-    bool inSection = false;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (auto name = SectionName(zeilen[i])) {
-            if (inSection) {
-                break; // key not in its section: append behind the section's last entry
-            }
-            inSection = GleichOhneFall(*name, section);
-            if (inSection) {
-                sectionZeile = i;
-                einfuegenBei = i + 1;
-            }
-        } else if (inSection) {
-            if (auto kz = KeyZeile(zeilen[i]); kz && GleichOhneFall(kz->key, key)) {
-                zeilen[i] = neueZeile;
-                Speichere(std::move(zeilen));
-                return;
-            }
-            if (!Trim(zeilen[i]).empty()) {
-                einfuegenBei = i + 1;
-            }
-        }
-    }
-    if (!sectionZeile) {
-        if (!zeilen.empty() && !Trim(zeilen.back()).empty()) {
-            zeilen.emplace_back();
-        }
-        zeilen.push_back("[" + section + "]");
-        zeilen.push_back(neueZeile);
-    } else {
-        zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(einfuegenBei), neueZeile);
+    for (const auto& wert : werte) {
+        SetzeWert(zeilen, wert);
     }
     Speichere(std::move(zeilen));
 }

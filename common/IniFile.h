@@ -14,6 +14,14 @@
 
 namespace qvr {
 
+// One value to be written.
+struct TIniWert
+{
+    std::string Section;
+    std::string Key;
+    std::string Wert;
+};
+
 class TIniFile
 {
 public:
@@ -32,6 +40,9 @@ public:
     // was.
     void WriteString(const std::string& section, const std::string& key, const std::string& wert);
     void WriteInteger(const std::string& section, const std::string& key, int wert);
+    // Several values in one writing of the file: afterwards it holds all of them, or, when the
+    // write fails, none.
+    void WriteStrings(const std::vector<TIniWert>& werte);
 
 private:
     // How the file stood on disk: any difference means that it changed.

@@ -2,10 +2,12 @@
 
 #include "IniFile.h"
 #include "WinSock.h"
+#include "Zahlen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace qvr::rt {
 namespace {
@@ -117,22 +119,27 @@ bool BoardsLesen(const TIniFile& ini, TBoards& boards)
 
 void BoardsSchreiben(TIniFile& ini, const TBoards& boards)
 {
+    // All 64 boxes in one writing of the file: quick, and a failing "Save" leaves the boxes
+    // as they were saved before, never some of them new.
+    std::vector<TIniWert> werte;
     for (int nr = 1; nr <= AnzahlBoards; ++nr) {
         const std::string section = BoardSection(nr);
         const TBoard& b = boards[nr];
-        ini.WriteInteger(section, "aktiv", b.Aktiv != 0 ? 1 : 0);
-        ini.WriteString(section, "IP", InetNtoa(b.IP));
-        ini.WriteInteger(section, "IAnzahl", b.IAnzahl);
-        ini.WriteInteger(section, "IAb", b.IAb);
-        ini.WriteInteger(section, "QAnzahl", b.QAnzahl);
-        ini.WriteInteger(section, "QAb", b.QAb);
-        ini.WriteInteger(section, "EAnzahl", b.EAnzahl);
-        ini.WriteInteger(section, "EAb", b.EAb);
-        ini.WriteInteger(section, "AAnzahl", b.AAnzahl);
-        ini.WriteInteger(section, "AAb", b.AAb);
-        ini.WriteInteger(section, "VAnzahl", b.VAnzahl);
-        ini.WriteInteger(section, "VAb", b.VAb);
+        const auto zahl = [&](const char* key, int wert) { werte.push_back({section, key, IntToStr(wert)}); };
+        zahl("aktiv", b.Aktiv != 0 ? 1 : 0);
+        werte.push_back({section, "IP", InetNtoa(b.IP)});
+        zahl("IAnzahl", b.IAnzahl);
+        zahl("IAb", b.IAb);
+        zahl("QAnzahl", b.QAnzahl);
+        zahl("QAb", b.QAb);
+        zahl("EAnzahl", b.EAnzahl);
+        zahl("EAb", b.EAb);
+        zahl("AAnzahl", b.AAnzahl);
+        zahl("AAb", b.AAb);
+        zahl("VAnzahl", b.VAnzahl);
+        zahl("VAb", b.VAb);
     }
+    ini.WriteStrings(werte);
 }
 
 std::int32_t GetIOTele(const TBoard& box, const TProzessabbild& abbild, TTelegramm& buf)

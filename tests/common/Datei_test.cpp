@@ -64,6 +64,10 @@ TEST(DateiErsetzen, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTrace)
              strom.Schliessen();
          }},
         {"a settings value", [](const std::string& p) { TIniFile(p).WriteString("Board64", "IAb", "17"); }},
+        {"settings values together",
+         [](const std::string& p) {
+             TIniFile(p).WriteStrings({{"Board1", "aktiv", "0"}, {"Board64", "aktiv", "0"}});
+         }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -172,3 +172,17 @@ TEST(IniFile, AWriteAfterAnOutsideChangeKeepsThatChange)
     EXPECT_EQ(ordner.Lies("QVR.INI"), "[VERZEICHNISSE]\r\nDesign=Rot\r\n\r\n[SETTINGS]\r\nUDPPort=7003\r\n");
     EXPECT_EQ(runtime.ReadString("VERZEICHNISSE", "Design", ""), "Rot");
 }
+
+TEST(IniFile, ValuesWrittenTogetherReachTheFileInOneWriting)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("QVR.INI", "[Board2]\r\nIP=10.0.0.2\r\n");
+    TIniFile ini(ordner / "QVR.INI");
+    TIniFile andere(ordner / "QVR.INI");
+    ASSERT_EQ(andere.ReadString("Board2", "IP", ""), "10.0.0.2");
+    ini.WriteStrings({{"Board1", "aktiv", "1"}, {"Board2", "IP", "10.0.0.9"}, {"board1", "IP", "10.0.0.1"}});
+    EXPECT_EQ(ordner.Lies("QVR.INI"),
+              "[Board2]\r\nIP=10.0.0.9\r\n\r\n[Board1]\r\naktiv=1\r\nIP=10.0.0.1\r\n");
+    EXPECT_EQ(andere.ReadString("BOARD1", "ip", ""), "10.0.0.1");
+    EXPECT_EQ(ini.ReadString("Board2", "IP", ""), "10.0.0.9");
+}

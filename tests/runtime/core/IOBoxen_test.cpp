@@ -1,6 +1,8 @@
 #include "IOBoxen.h"
 
+#include "Fehler.h"
 #include "IniFile.h"
+#include "Schreibgrenze.h"
 #include "TempOrdner.h"
 #include "WinSock.h"
 
@@ -12,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 using qvr::TIniFile;
@@ -295,6 +298,29 @@ TEST_F(BoardsIniTest, SavedBoxesReadBackAsTheyWere)
     for (int nr = 1; nr <= qvr::rt::AnzahlBoards; ++nr) {
         EXPECT_EQ(gelesen[nr], boards[nr]) << nr;
     }
+}
+
+TEST_F(BoardsIniTest, ASaveThatFailsLeavesTheBoxesAsTheyWereSaved)
+{
+    for (int nr = 1; nr <= qvr::rt::AnzahlBoards; ++nr) {
+        boards[nr] = TBoard{1, InetAddr("10.0.1." + std::to_string(nr)), 16, 1, 8, 17, 4, 5, 2, 6, 3, 100};
+    }
+    BoardsSchreiben(ini, boards);
+    const std::string alt = ordner.Lies("QVR.INI");
+
+    boards[1].Aktiv = 0;
+    boards[64].IAnzahl = 8;
+    {
+        // The disk fills up in the middle of the file.
+        const TSchreibgrenze vollePlatte(alt.size() / 2);
+        EXPECT_THROW(BoardsSchreiben(ini, boards), qvr::EWriteError);
+    }
+    EXPECT_EQ(ordner.Lies("QVR.INI"), alt);
+    EXPECT_EQ(ordner.Namen(), std::vector<std::string>{"QVR.INI"});
+    TBoards gelesen;
+    EXPECT_TRUE(BoardsLesen(ini, gelesen));
+    EXPECT_EQ(gelesen[1].Aktiv, 1);
+    EXPECT_EQ(gelesen[64].IAnzahl, 16);
 }
 
 } // namespace
