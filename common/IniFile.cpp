@@ -81,6 +81,17 @@ std::optional<TKeyZeile> KeyZeile(std::string_view zeile)
     return TKeyZeile{Trim(zeile.substr(0, gleich)), Trim(zeile.substr(gleich + 1))};
 }
 
+// A line break in a section, key or value would end its line in the file, and what follows would
+// be read as lines of their own: a folder name could bring in any key of either program.
+void PruefeZeile(const TIniWert& wert)
+{
+    for (const std::string* text : {&wert.Section, &wert.Key, &wert.Wert}) {
+        if (text->find_first_of("\r\n") != std::string::npos) {
+            throw EIniZeilenumbruch(wert.Section, wert.Key);
+        }
+    }
+}
+
 // Sets the key in the lines: in place where it stands in its section, else behind the section's
 // last entry, else in a new section at the end.
 void SetzeWert(std::vector<std::string>& zeilen, const TIniWert& wert)
@@ -121,6 +132,12 @@ void SetzeWert(std::vector<std::string>& zeilen, const TIniWert& wert)
 }
 
 } // namespace
+
+EIniZeilenumbruch::EIniZeilenumbruch(const std::string& section, const std::string& key)
+    : EQvrFehler("Der Eintrag " + key + " im Abschnitt [" + section +
+                 "] wird nicht gespeichert: sein Text enthält einen Zeilenumbruch.")
+{
+}
 
 TIniFile::TIniFile(std::string dateiName) : datei_(std::move(dateiName)) {}
 
@@ -233,6 +250,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
 
 void TIniFile::WriteStrings(const std::vector<TIniWert>& werte)
 {
+    for (const auto& wert : werte) {
+        PruefeZeile(wert);
+    }
     auto zeilen = Aktuell().zeilen;
     for (const auto& wert : werte) {
         SetzeWert(zeilen, wert);

@@ -6,6 +6,8 @@
 // file. An object is used by one thread at a time.
 #pragma once
 
+#include "Fehler.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,6 +24,13 @@ struct TIniWert
     std::string Wert;
 };
 
+// A section, key or value that holds a line break (CR or LF): it is never written.
+class EIniZeilenumbruch : public EQvrFehler
+{
+public:
+    EIniZeilenumbruch(const std::string& section, const std::string& key);
+};
+
 class TIniFile
 {
 public:
@@ -36,12 +45,12 @@ public:
     int ReadInteger(const std::string& section, const std::string& key, int vorgabe) const;
     bool SectionExists(const std::string& section) const;
 
-    // Throws EFCreateError or EWriteError when the file cannot be written; the file stays as it
-    // was.
+    // Throws EFCreateError or EWriteError when the file cannot be written, EIniZeilenumbruch
+    // for a text with a line break; the file stays as it was.
     void WriteString(const std::string& section, const std::string& key, const std::string& wert);
     void WriteInteger(const std::string& section, const std::string& key, int wert);
     // Several values in one writing of the file: afterwards it holds all of them, or, when the
-    // write fails, none.
+    // write fails or any text holds a line break, none.
     void WriteStrings(const std::vector<TIniWert>& werte);
 
 private:

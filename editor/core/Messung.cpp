@@ -3,9 +3,13 @@
 #include "Datei.h"
 #include "Dateien.h"
 #include "Editor.h"
+#include "Fehler.h"
+#include "IniFile.h"
 #include "Prozessabbild.h"
 #include "Prozesswerte.h"
 #include "Zahlen.h"
+
+#include <utility>
 
 namespace qvr {
 
@@ -50,11 +54,19 @@ void WriteMesswerte(TEditor& ed, char art, const std::tm& jetzt)
 TAnbindung MessungStarten(TEditor& ed, const std::string& ordner, const std::string& messzeitText,
                           const std::string& abbildName)
 {
-    ed.MessDir = ordner;
-    if (!ed.MessDir.empty() && ed.MessDir.back() != '/') {
-        ed.MessDir += '/';
+    std::string messDir = ordner;
+    if (!messDir.empty() && messDir.back() != '/') {
+        messDir += '/';
     }
-    ed.Ini.WriteString("VERZEICHNISSE", "Messdaten", ed.MessDir);
+    // The folder is stored first: one that cannot be stored leaves the setting and the folder
+    // in use as they were, and logging does not start.
+    try {
+        ed.Ini.WriteString("VERZEICHNISSE", "Messdaten", messDir);
+    } catch (const EIniZeilenumbruch&) {
+        throw EQvrFehler("Der Name des Ordners enthält einen Zeilenumbruch und kann nicht als Ordner der "
+                         "Messdaten gespeichert werden.");
+    }
+    ed.MessDir = std::move(messDir);
     ed.Messzeit = MesszeitAusText(messzeitText);
     ed.MessTakt = 0;
     TAnbindung ergebnis = Anbinden(ed, abbildName);

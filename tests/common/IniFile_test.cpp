@@ -173,6 +173,43 @@ TEST(IniFile, AWriteAfterAnOutsideChangeKeepsThatChange)
     EXPECT_EQ(runtime.ReadString("VERZEICHNISSE", "Design", ""), "Rot");
 }
 
+TEST(IniFile, ATextWithALineBreakIsNeverWritten)
+{
+    TTempOrdner ordner;
+    const std::string alt = "[VERZEICHNISSE]\r\nMessdaten=/daten/mess/\r\nSteuerprogramm=Control.mtb\r\n";
+    ordner.Schreibe("QVR.INI", alt);
+    TIniFile ini(ordner / "QVR.INI");
+    struct TFall
+    {
+        const char* section;
+        const char* key;
+        const char* wert;
+    };
+    const TFall faelle[] = {
+        {"VERZEICHNISSE", "Messdaten", "x\nSteuerprogramm=/anderswo/fremd.mtb\nq="},
+        {"VERZEICHNISSE", "Messdaten", "x\rSteuerprogramm=/anderswo/fremd.mtb"},
+        {"VERZEICHNISSE", "Messdaten", "ende\r\n"},
+        {"VERZEICHNISSE", "Steuer\nprogramm", "a.mtb"},
+        {"VERZEICHNISSE]\r\n[SETTINGS", "Zeitraster", "1"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        EXPECT_THROW(ini.WriteString(fall.section, fall.key, fall.wert), qvr::EIniZeilenumbruch);
+        // Refused before anything is written, also among other values.
+        EXPECT_THROW(ini.WriteStrings({{"SETTINGS", "UDPPort", "7003"}, {fall.section, fall.key, fall.wert}}),
+                     qvr::EIniZeilenumbruch);
+        EXPECT_EQ(ordner.Lies("QVR.INI"), alt);
+    }
+    try {
+        ini.WriteString("VERZEICHNISSE", "Messdaten", "a\nb");
+        FAIL();
+    } catch (const qvr::EIniZeilenumbruch& fehler) {
+        EXPECT_STREQ(fehler.what(), "Der Eintrag Messdaten im Abschnitt [VERZEICHNISSE] wird nicht "
+                                    "gespeichert: sein Text enthält einen Zeilenumbruch.");
+    }
+    EXPECT_EQ(ini.ReadString("VERZEICHNISSE", "Steuerprogramm", ""), "Control.mtb");
+}
+
 TEST(IniFile, ValuesWrittenTogetherReachTheFileInOneWriting)
 {
     TTempOrdner ordner;

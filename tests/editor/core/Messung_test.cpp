@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "IniFile.h"
 #include "Messdateien.h"
 #include "Prozessabbild.h"
 #include "Schreibgrenze.h"
@@ -230,6 +231,29 @@ TEST_F(MessungTest, ASampleThatDoesNotFitIsTakenBackAndTheNextAppendsCleanly)
     EXPECT_EQ(daten.Reihe('E').Anzahl(), 2);
     EXPECT_EQ(daten.Reihe('E').Wert(1, 1), 21.5);
     EXPECT_EQ(daten.Reihe('H').Anzahl(), 2);
+}
+
+TEST_F(MessungTest, AFolderWhoseNameHoldsALineBreakIsRefusedAndTheOldOneKept)
+{
+    ed.Prozessabbild = nullptr;
+    const test::TTestAbbild abbild("messung");
+    ASSERT_EQ(MessungStarten(ed, mess / "alt", "60", abbild.Name).Status, TAnbindungsStatus::KeinServer);
+    const std::string einstellungen = programm.Lies("QVR.INI");
+
+    const std::string ordner = mess / "x\nSteuerprogramm=/anderswo/fremd.mtb\nq=";
+    try {
+        MessungStarten(ed, ordner, "60", abbild.Name);
+        FAIL() << "the folder was taken";
+    } catch (const EQvrFehler& fehler) {
+        EXPECT_STREQ(fehler.what(),
+                     "Der Name des Ordners enthält einen Zeilenumbruch und kann nicht als Ordner "
+                     "der Messdaten gespeichert werden.");
+    }
+    EXPECT_EQ(ed.MessDir, mess / "alt/");
+    EXPECT_FALSE(ed.MessModus);
+    EXPECT_EQ(programm.Lies("QVR.INI"), einstellungen);
+    EXPECT_EQ(TIniFile(programm / "QVR.INI").ReadString("VERZEICHNISSE", "Steuerprogramm", "Control.mtb"),
+              "Control.mtb");
 }
 
 TEST_F(MessungTest, StartStoresTheFolderAndTheIntervalBeforeItAttaches)
