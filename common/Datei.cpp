@@ -329,12 +329,13 @@ void HaengeAnDatei(const std::string& name, const void* daten, std::size_t n)
         erzeugt = datei >= 0;
     }
     if (datei < 0) {
-        throw EInOutError(name, errno);
+        // A pipe without a reader does not open for writing: it is no file either way.
+        throw EInOutError(name, errno == ENXIO ? ESPIPE : errno);
     }
     struct stat info
     {
     };
-    int fehler = ::fstat(datei, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EPERM;
+    int fehler = ::fstat(datei, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : ESPIPE;
     if (fehler != 0) {
         ::close(datei);
         throw EInOutError(name, fehler);

@@ -183,7 +183,14 @@ TEST(DateiErsetzen, WhatCannotBeWrittenIntoIsNotReplaced)
     TTempOrdner ordner;
     // A pipe in the place of the file: refused at once, neither blocking nor replaced.
     ASSERT_EQ(::mkfifo((ordner / "QVR.INI").c_str(), 0600), 0);
-    EXPECT_THROW(SchreibeDatei(ordner / "QVR.INI", "x", 1), EFCreateError);
+    try {
+        SchreibeDatei(ordner / "QVR.INI", "x", 1);
+        ADD_FAILURE() << "a pipe was replaced";
+    } catch (const EFCreateError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()),
+                  "Datei " + (ordner / "QVR.INI") + " kann nicht erstellt werden. Der Pfad ist keine Datei");
+    }
+    EXPECT_THROW(TIniFile(ordner / "QVR.INI").WriteString("S", "k", "v"), EFCreateError);
     EXPECT_TRUE(fs::is_fifo(ordner / "QVR.INI"));
 
     // A write-protected file stays protected and as it was (root may write into any file).
@@ -229,7 +236,13 @@ TEST(DateiAnhaengen, WhatIsNoFileIsRefusedWithoutWaiting)
 {
     TTempOrdner ordner;
     ASSERT_EQ(::mkfifo((ordner / "Q_14.12.2026.csv").c_str(), 0600), 0);
-    EXPECT_THROW(HaengeAnDatei(ordner / "Q_14.12.2026.csv", "x", 1), EInOutError);
+    try {
+        HaengeAnDatei(ordner / "Q_14.12.2026.csv", "x", 1);
+        ADD_FAILURE() << "appended to a pipe";
+    } catch (const EInOutError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()),
+                  "E/A-Fehler in Datei " + (ordner / "Q_14.12.2026.csv") + ". Der Pfad ist keine Datei");
+    }
     fs::create_directory(ordner / "I_14.12.2026.csv");
     EXPECT_THROW(HaengeAnDatei(ordner / "I_14.12.2026.csv", "x", 1), EInOutError);
     EXPECT_THROW(HaengeAnDatei(ordner / "fehlt/H_14.12.2026.csv", "x", 1), EInOutError);
