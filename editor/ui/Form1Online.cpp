@@ -104,6 +104,10 @@ void TForm1::BeendeLiveAnzeige()
 
 void TForm1::btnSUhrClick()
 {
+    // The time program of another table would not be the project's.
+    if (ed_.DebugModus && !BleibtAngebunden()) {
+        return;
+    }
     HoleSchaltprogramm(ed_);
 }
 

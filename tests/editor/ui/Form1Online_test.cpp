@@ -271,6 +271,13 @@ TEST_F(Form1OnlineTest, ARuntimeStartedAgainOnAnotherTableEndsTheLiveDisplay)
 
     anbinden();
     neueTabelle();
+    pa.Schaltprogramm.Punkt(1, 1) = TSchaltpunkt{1, {}, 0x1F, 6, 30};
+    form->btnSUhrClick();
+    EXPECT_EQ(Ed().Schaltprogramm.Punkt(1, 1).Stunde, 0) << "the other table's time program";
+    beendet("SUhr");
+
+    anbinden();
+    neueTabelle();
     Erzwinge(1, 1, [](QDialog& d) {
         dynamic_cast<TForm13&>(d).edNeu->setText("99");
         dynamic_cast<TForm13&>(d).Button1->click();
