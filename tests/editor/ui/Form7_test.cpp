@@ -3,7 +3,6 @@
 
 #include "Bildflaeche.h"
 #include "Datei.h"
-#include "Dateigrenze.h"
 #include "Form3.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
@@ -11,6 +10,7 @@
 #include "PdfDruck.h"
 #include "QtDruck.h"
 #include "QtText.h"
+#include "Schreibgrenze.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -484,7 +484,7 @@ TEST_F(Form7Test, FileThatCannotBeWrittenIsReportedAndTheNextJobPrints)
 {
     Signal(2, 0, 0, 'E', 1);
     {
-        test::TDateigrenze grenze(4096);
+        TSchreibgrenze grenze(4096);
         Drucke();
     }
     EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList({"Stream-Schreibfehler"}));
