@@ -1,15 +1,12 @@
 #include "Druckjob.h"
 
 #include "Datei.h"
-#include "Dateien.h"
 #include "Fehler.h"
 #include "QtText.h"
 
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-
-#include <cstdio>
 
 namespace qvr {
 namespace {
@@ -70,17 +67,10 @@ void TDruckjob::Beende(QPainter& maler)
         }
         return;
     }
-    const std::string datei = NachDateiname(drucker_.outputFileName());
-    const bool gab = DateiExistiert(datei);
-    try {
-        SchreibeDatei(datei, seiten_.data().constData(), static_cast<std::size_t>(seiten_.data().size()));
-    } catch (const EQvrFehler&) {
-        // What this job began and could not finish is no document: it must not pass for one.
-        if (!gab) {
-            std::remove(datei.c_str());
-        }
-        throw;
-    }
+    // The file is replaced whole or not at all: a job that cannot be written leaves no half
+    // document, and an older file of that name stays as it was.
+    SchreibeDatei(NachDateiname(drucker_.outputFileName()), seiten_.data().constData(),
+                  static_cast<std::size_t>(seiten_.data().size()));
 }
 
 void TDruckjob::Verwerfe(QPainter& maler)

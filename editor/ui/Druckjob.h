@@ -21,6 +21,9 @@ namespace qvr {
 // join "ff" or "fl" into, so that every word of a printed file is found as typed.
 QFont Druckschrift(QFont schrift);
 
+// What a job says whose printer does not open.
+inline constexpr const char* DruckerOeffnetNicht = "Der Drucker kann nicht geöffnet werden.";
+
 class TDruckjob
 {
 public:

@@ -165,7 +165,7 @@ void TForm2::Drucke(QPrinter& drucker)
     TDruckjob job(drucker);
     QPainter p;
     if (!job.Beginne(p)) {
-        dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
+        dialoge_.Fehler(DruckerOeffnetNicht);
         return;
     }
     QPagedPaintDevice& geraet = job.Geraet();

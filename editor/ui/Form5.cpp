@@ -460,7 +460,11 @@ void TForm5::btDruckClick()
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);
     if (dialoge_.ZeigeModal(dialog) == mrOk) {
-        xyGraph1->Print(Drucker);
+        try {
+            xyGraph1->Print(Drucker);
+        } catch (const EQvrFehler& fehler) {
+            ZeigeFehler(fehler);
+        }
     }
 }
 

@@ -159,7 +159,7 @@ void TForm7::btDruckClick()
 bool TForm7::PrinterInit(TDruckjob& job, QPainter& maler)
 {
     if (!job.Beginne(maler)) {
-        dialoge_.Fehler("Der Drucker kann nicht geöffnet werden.");
+        dialoge_.Fehler(DruckerOeffnetNicht);
         return false;
     }
     QPagedPaintDevice& geraet = job.Geraet();

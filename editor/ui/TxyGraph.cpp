@@ -1,5 +1,7 @@
 #include "TxyGraph.h"
 
+#include "Druckjob.h"
+#include "Fehler.h"
 #include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
@@ -722,11 +724,16 @@ void TxyGraph::ReadFromFile(const std::string& datei)
 
 void TxyGraph::Print(QPrinter& drucker)
 {
-    QPainter maler(&drucker);
+    TDruckjob job(drucker);
+    QPainter maler;
+    if (!job.Beginne(maler)) {
+        throw EQvrFehler(DruckerOeffnetNicht);
+    }
     const QRect seite = maler.viewport();
     QSize groesse = viewport()->size();
     groesse.scale(seite.size(), Qt::KeepAspectRatio);
     render(&maler, QRectF(seite.topLeft(), groesse), viewport()->rect());
+    job.Beende(maler);
 }
 
 void TxyGraph::CopyToClipboard()

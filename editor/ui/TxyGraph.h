@@ -108,7 +108,8 @@ public:
     // back, which replaces them all (a file that is no chart file throws and changes nothing).
     void SaveToFile(const std::string& datei) const;
     void ReadFromFile(const std::string& datei);
-    // Prints the chart on one page, as large as the page allows.
+    // Prints the chart on one page, as large as the page allows. Throws the platform's error
+    // when the page cannot reach the printer or its file.
     void Print(QPrinter& drucker);
     void CopyToClipboard();
 

@@ -10,6 +10,7 @@
 #include "Programmordner.h"
 #include "Prozessabbild.h"
 #include "QtDruck.h"
+#include "Schreibgrenze.h"
 #include "Signaltexte.h"
 #include "SkriptDialoge.h"
 #include "Tageszahl.h"
@@ -531,6 +532,35 @@ TEST_F(Form5Test, DruckenPrintsTheChartOnOnePdfPage)
     for (const char* erwartet : {"Heizkreis 2", "Zeit", "Eingang 5", "Ausgang 2", "14.12 08:00"}) {
         EXPECT_TRUE(inhalt.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << inhalt.toStdString();
     }
+}
+
+// A chart whose file cannot be written whole is reported and leaves no file; the next print
+// into the same file is whole.
+TEST_F(Form5Test, APrintThatCannotBeWrittenIsReportedAndTheNextOnePrints)
+{
+    SchreibeTag();
+    form->FormActivate();
+    LadeTag();
+    Fuege('E', 5);
+    form->show();
+    QApplication::processEvents();
+    const std::string pdf = ordner / "graph.pdf";
+    test::DruckeInPdf(form->Drucker, QString::fromStdString(pdf));
+    const auto drucke = [this] {
+        test::Waehrend<QPrintDialog>(dialoge, [](QPrintDialog& dialog) { dialog.done(QDialog::Accepted); });
+        form->btDruck->click();
+    };
+    {
+        TSchreibgrenze grenze(4096);
+        drucke();
+    }
+    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"Stream-Schreibfehler"});
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    dialoge.Protokoll.clear();
+    drucke();
+    EXPECT_TRUE(dialoge.Fehlermeldungen().isEmpty());
+    EXPECT_TRUE(test::PdfText(QString::fromStdString(pdf), false).contains("14.12 08:00"));
 }
 
 TEST_F(Form5Test, ClipboardGetsThePictureOfTheChart)
