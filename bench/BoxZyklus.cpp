@@ -5,6 +5,8 @@
 // behind a veth pair, so every telegram takes the whole way out through a network device and
 // none reaches a real network. Otherwise the boxes are at 127.0.0.x, whose telegrams come back
 // to the runtime's own socket.
+#include "Ereignisschleife.h"
+#include "Ereignisschleife.h"
 #include "IOBoxAnbindung.h"
 #include "Module.h"
 #include "Modultabelle.h"
@@ -12,7 +14,6 @@
 #include "TempOrdner.h"
 #include "TestAbbild.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
@@ -159,12 +160,7 @@ BENCHMARK(BM_ZyklusMit64Boxen)->Args({16, 8})->Args({256, 238})->Unit(benchmark:
 
 } // namespace
 
-// The socket notifiers of the UDP component need Qt's event dispatcher on this thread.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EreignisBenchmarks(argc, argv);
 }

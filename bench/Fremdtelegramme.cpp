@@ -8,6 +8,8 @@
 #include "IOBoxVerkehr.h"
 #include "WinSock.h"
 
+#include "Ereignisschleife.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -139,12 +141,7 @@ BENCHMARK(BM_FremdeTelegramme)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// The socket notifiers of the UDP component need Qt's event dispatcher on this thread.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EreignisBenchmarks(argc, argv);
 }

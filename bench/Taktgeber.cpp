@@ -2,6 +2,8 @@
 // them. Reports the median period, the largest deviation and the ticks lost.
 #include "Taktgeber.h"
 
+#include "Ereignisschleife.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <benchmark/benchmark.h>
@@ -80,9 +82,5 @@ BENCHMARK(BM_Taktgeber)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qvr::bench::EreignisBenchmarks(argc, argv);
 }
