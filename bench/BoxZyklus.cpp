@@ -6,7 +6,6 @@
 // none reaches a real network. Otherwise the boxes are at 127.0.0.x, whose telegrams come back
 // to the runtime's own socket.
 #include "Ereignisschleife.h"
-#include "Ereignisschleife.h"
 #include "IOBoxAnbindung.h"
 #include "Module.h"
 #include "Modultabelle.h"
