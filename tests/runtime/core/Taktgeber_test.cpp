@@ -45,20 +45,23 @@ void VerarbeiteBis(const TZaehler& zaehler, int ticks, int hoechstensMs)
 
 TEST(Taktgeber, PostsOneTickPerPeriod)
 {
+    constexpr int periodeMs = 10;
+    constexpr int ticks = 50;
     TZaehler zaehler;
     QElapsedTimer uhr;
+    uhr.start();
     {
-        TTaktgeber takt(&zaehler, 10);
-        // Timed from the first tick: that one is pulled onto the wall clock's grid and may come
-        // up to half a period early, which says nothing about the period.
-        VerarbeiteBis(zaehler, 1, 5000);
-        uhr.start();
-        VerarbeiteBis(zaehler, 11, 5000);
-    }
+        TTaktgeber takt(&zaehler, periodeMs);
+        VerarbeiteBis(zaehler, ticks, 5000);
+    } // no tick is posted after this
+    const qint64 dauer = uhr.elapsed();
     QCoreApplication::processEvents();
-    EXPECT_GE(zaehler.Ticks, 11);
-    // Ten periods take at least ten periods: ticks do not come early.
-    EXPECT_GE(uhr.elapsed(), 100 - 2);
+    EXPECT_GE(zaehler.Ticks, ticks);
+    // Ticks do not come early. Counted, not timed from one tick to another, as a busy machine
+    // may hand any single tick over late: the first is due no sooner than half a period after
+    // the start (it is pulled onto the wall clock's grid), each further one a period later; one
+    // more for the milliseconds' rounding.
+    EXPECT_LE(zaehler.Ticks, 1 + (dauer - periodeMs / 2) / periodeMs + 1) << dauer << " ms";
 }
 
 TEST(Taktgeber, TicksThatCameDuringALongCycleQueueUpAndAreNotMerged)
