@@ -276,17 +276,22 @@ void TxyGraph::ClearAll()
     }
 }
 
+void TxyGraph::EntferneLinie(TLinie& linie)
+{
+    for (QLineSeries* teil : {linie.Koerper, linie.Ende}) {
+        chart_->removeSeries(teil);
+        delete teil;
+    }
+    linie.Koerper = linie.Ende = nullptr;
+}
+
 void TxyGraph::DiscardSeries(int n)
 {
     if (n < 1 || n > modell_.Anzahl()) {
         return;
     }
     modell_.Serien.erase(modell_.Serien.begin() + (n - 1));
-    for (QLineSeries* teil :
-         {linien_[static_cast<std::size_t>(n) - 1].Koerper, linien_[static_cast<std::size_t>(n) - 1].Ende}) {
-        chart_->removeSeries(teil);
-        delete teil;
-    }
+    EntferneLinie(linien_[static_cast<std::size_t>(n) - 1]);
     linien_.erase(linien_.begin() + (n - 1));
     if (!plotting_) {
         veraltet_ = true;
@@ -303,10 +308,7 @@ void TxyGraph::DiscardSeries(int n)
 void TxyGraph::PasseLinienAn()
 {
     while (linien_.size() > modell_.Serien.size()) {
-        for (QLineSeries* teil : {linien_.back().Koerper, linien_.back().Ende}) {
-            chart_->removeSeries(teil);
-            delete teil;
-        }
+        EntferneLinie(linien_.back());
         linien_.pop_back();
     }
     while (linien_.size() < modell_.Serien.size()) {

@@ -202,6 +202,8 @@ private:
         TGrenzen Grenzen;
     };
     std::vector<TLinie> linien_;
+    // Takes both chart series of a line out of the chart and deletes them.
+    void EntferneLinie(TLinie& linie);
     // The ranges last given to the axes, so that one given again changes nothing.
     struct TAchsenstand
     {
