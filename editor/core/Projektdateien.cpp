@@ -78,8 +78,8 @@ void LiesKreis(TDateiStrom& datei, TQVR& qvr, int kreis)
     datei.ReadBuffer(qvr.YWireBlock(kreis).data(), sizeof(TWire) * WiresProKreis);
 }
 
-// Clears the error codes of a loop and copies the text of every signal module into the table
-// of its kind at its signal number.
+} // namespace
+
 void UebernimmSignalTexte(TEditor& ed, int kreis)
 {
     for (int spalte = 0; spalte < AnzahlSpalten; ++spalte) {
@@ -96,6 +96,8 @@ void UebernimmSignalTexte(TEditor& ed, int kreis)
         }
     }
 }
+
+namespace {
 
 // A side file of one record: taken when it holds the whole record, else the record keeps its
 // contents.

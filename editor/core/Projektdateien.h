@@ -20,6 +20,10 @@ inline constexpr std::uint8_t ZellenEnde = 255;
 // `Modified` stays set when the project file itself failed.
 void SchreibeProjekt(TEditor& ed, const std::string& pfad);
 
+// Clears the error codes of loop `kreis` and copies the text of every signal module into the
+// table of its kind at its signal number: a signal module's description is its signal's text.
+void UebernimmSignalTexte(TEditor& ed, int kreis);
+
 // Reads the project file `pfad` into the emptied project (the caller runs InitRKreise first):
 // loops, cells, descriptions and nets, then the signal texts of the signal modules into
 // their tables. Loop numbers outside 1..200, cells outside the grid and a description longer

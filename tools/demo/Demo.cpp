@@ -36,9 +36,7 @@ class TAnlage
 public:
     explicit TAnlage(TEditor& ed) : ed_(ed) {}
 
-    // Places a module as the placement tool does and gives it its record and description. A
-    // signal module's description is the text of its signal, so it goes into the text table as
-    // well: the signal file, the signal editor and the printed lists say the same.
+    // Places a module as the placement tool does and gives it its record and description.
     template <ModulRecord T>
     void Setze(int kreis, int spalte, int zeile, const T& record, const std::string& beschreibung)
     {
@@ -49,9 +47,6 @@ public:
         TCell& kopf = ed_.QVR.Zellen(kreis, spalte, zeile);
         SchreibeModul(kopf.Param, record);
         kopf.Beschreibung.Setze(beschreibung);
-        if (TTextTabelle* texte = ed_.TextTabelle(T::Typ)) {
-            texte->Setze(LeseLE<std::int32_t>(kopf.Param), beschreibung); // Nummer or Kanal
-        }
     }
 
     // Connects an output to an input as the connection tool does; the first connection of an
@@ -135,6 +130,11 @@ int main(int argc, char** argv)
         TAnlage anlage(ed);
         BaueRegelung(ed, anlage);
         BauePumpe(ed, anlage);
+        // A signal module's description is the text of its signal: the signal file, the signal
+        // editor and the printed lists say the same, as after loading the project.
+        for (int kreis = 1; kreis <= AnzahlRegelkreise; ++kreis) {
+            UebernimmSignalTexte(ed, kreis);
+        }
         if (!DoppelAusgaengePruefen(ed)) {
             std::cerr << "qvr_demo: an output channel is driven twice\n";
             return 1;
