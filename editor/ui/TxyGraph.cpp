@@ -276,6 +276,15 @@ void TxyGraph::ClearAll()
     }
 }
 
+QList<QPointF> TxyGraph::GezeichnetePunkte(int n) const
+{
+    const TLinie& linie = linien_.at(static_cast<std::size_t>(n) - 1);
+    QList<QPointF> punkte = linie.Koerper->points();
+    // The end begins with the body's last point.
+    punkte.append(linie.Ende->points().mid(punkte.isEmpty() ? 0 : 1));
+    return punkte;
+}
+
 void TxyGraph::EntferneLinie(TLinie& linie)
 {
     for (QLineSeries* teil : {linie.Koerper, linie.Ende}) {

@@ -126,11 +126,9 @@ public:
     QString FehlerAnzeige() const;
     // The chart series that draws series n, with its name, pen and legend entry.
     QLineSeries* Linie(int n) const { return linien_.at(static_cast<std::size_t>(n) - 1).Koerper; }
-    // The points series n draws now (x in milliseconds since 1970), in order.
-    const QList<QPointF>& GezeichnetePunkte(int n) const
-    {
-        return linien_.at(static_cast<std::size_t>(n) - 1).Punkte;
-    }
+    // The points series n draws now (x in milliseconds since 1970), in order: those its chart
+    // series hold, body and end joined.
+    QList<QPointF> GezeichnetePunkte(int n) const;
 
 signals:
     // The mouse moved over the chart, at this pixel of the widget.
