@@ -633,8 +633,10 @@ public:
     std::vector<bool> Zurueckgekehrt; // each return to the loop from before: behind an error?
     std::vector<TBild> Bilder;
 
-private:
+protected:
     const TEditor& ed_;
+
+private:
     const test::TDruckprotokoll& flaeche_;
 };
 
@@ -734,7 +736,7 @@ class TBildFehlt : public TAnzeigeProtokoll
 {
 public:
     TBildFehlt(const TEditor& ed, const test::TDruckprotokoll& flaeche, int kreis)
-        : TAnzeigeProtokoll(ed, flaeche), ed_(ed), kreis_(kreis)
+        : TAnzeigeProtokoll(ed, flaeche), kreis_(kreis)
     {
     }
     void NeuAufbauen() override
@@ -746,7 +748,6 @@ public:
     }
 
 private:
-    const TEditor& ed_;
     int kreis_;
 };
 
