@@ -156,6 +156,19 @@ const TFall ProjektFaelle[] = {
      {"Anlage.txl"}},
 };
 
+namespace {
+
+// The module table of a project of `mal` loops, written with its side file "Control.des": one
+// operation for the table failing and for its side file failing.
+void ModulTabelleMitSeitendatei(SchreibfehlerTest& t, int mal)
+{
+    t.Projekt(mal, "Vorlauf");
+    ASSERT_EQ(ErzeugeModulTabelle(t.ed), TTabellenStatus::Ok);
+    SpeichereModulTabelle(t.ed, t.ordner / "Control.mtb");
+}
+
+} // namespace
+
 const TFall AndereFaelle[] = {
     {"loop library",
      [](SchreibfehlerTest& t, int mal) {
@@ -164,20 +177,9 @@ const TFall AndereFaelle[] = {
      },
      1000,
      {"HK.rkl"}},
-    {"module table",
-     [](SchreibfehlerTest& t, int mal) {
-         t.Projekt(mal, "Vorlauf");
-         ASSERT_EQ(ErzeugeModulTabelle(t.ed), TTabellenStatus::Ok);
-         SpeichereModulTabelle(t.ed, t.ordner / "Control.mtb");
-     },
-     1000,
-     {"Control.mtb", "Control.des"}},
+    {"module table", ModulTabelleMitSeitendatei, 1000, {"Control.mtb", "Control.des"}},
     {"side file of the module table",
-     [](SchreibfehlerTest& t, int mal) {
-         t.Projekt(mal, "Vorlauf");
-         ASSERT_EQ(ErzeugeModulTabelle(t.ed), TTabellenStatus::Ok);
-         SpeichereModulTabelle(t.ed, t.ordner / "Control.mtb");
-     },
+     ModulTabelleMitSeitendatei,
      100'000, // the table fits, its side file of 262,144 bytes does not
      {"Control.mtb", "Control.des"}},
     {"project data",
