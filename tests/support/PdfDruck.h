@@ -7,7 +7,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace qvr::test {
@@ -79,6 +82,21 @@ inline std::vector<TPdfSeite> PdfWoerter(const QString& datei)
         }
     }
     return seiten;
+}
+
+// The words of a page in lines, top to bottom: the words whose tops round to the same point
+// make one line, in the order pdftotext reads them, left to right.
+inline std::vector<std::vector<TPdfWort>> PdfZeilen(const TPdfSeite& seite)
+{
+    std::map<long, std::vector<TPdfWort>> nachOben;
+    for (const TPdfWort& wort : seite.Woerter) {
+        nachOben[std::lround(wort.Oben)].push_back(wort);
+    }
+    std::vector<std::vector<TPdfWort>> zeilen;
+    for (auto& [oben, woerter] : nachOben) {
+        zeilen.push_back(std::move(woerter));
+    }
+    return zeilen;
 }
 
 } // namespace qvr::test

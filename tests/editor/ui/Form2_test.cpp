@@ -12,10 +12,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <iterator>
-#include <map>
 #include <vector>
 
 using namespace qvr;
@@ -172,18 +169,13 @@ TEST_F(Form2Test, LongLineGoesOnUnderItsFirstEntry)
     const auto seiten = test::PdfWoerter(datei);
     ASSERT_EQ(seiten.size(), 1u);
     const test::TPdfSeite& seite = seiten[0];
-    // Lines by their top, words left to right.
-    std::map<int, std::vector<test::TPdfWort>> zeilen;
-    for (const test::TPdfWort& wort : seite.Woerter) {
-        zeilen[static_cast<int>(std::lround(wort.Oben))].push_back(wort);
-    }
+    const auto zeilen = test::PdfZeilen(seite);
     ASSERT_GE(zeilen.size(), 4u);
-    auto zeile = zeilen.begin();
-    EXPECT_EQ(zeile->second.size(), 7u);                        // E5: and two places of three words
-    const double einzug = std::next(zeile)->second.at(1).Links; // the first place of S1
+    EXPECT_EQ(zeilen.front().size(), 7u);        // E5: and two places of three words
+    const double einzug = zeilen[1].at(1).Links; // the first place of S1
     QStringList orte;
-    for (++zeile; zeile != std::prev(zeilen.end()); ++zeile) {
-        const auto& woerter = zeile->second;
+    for (std::size_t z = 1; z + 1 < zeilen.size(); ++z) {
+        const auto& woerter = zeilen[z];
         EXPECT_NEAR(woerter[woerter.front().Text == "S1:" ? 1 : 0].Links, einzug, 0.5);
         for (const test::TPdfWort& wort : woerter) {
             // Inside the frame, 200 of 1200 pixels per inch from the edge.
@@ -197,7 +189,7 @@ TEST_F(Form2Test, LongLineGoesOnUnderItsFirstEntry)
     for (int kreis = 1; kreis <= 40; ++kreis) {
         EXPECT_EQ(orte[kreis - 1], QString("R%1:").arg(kreis));
     }
-    EXPECT_EQ(zeilen.rbegin()->second.front().Text, "Q4:");
+    EXPECT_EQ(zeilen.back().front().Text, "Q4:");
 }
 
 TEST_F(Form2Test, PrintingAsksThroughTheDialogPortAndACancelPrintsNothing)

@@ -18,10 +18,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 using namespace qvr;
@@ -395,15 +393,10 @@ TEST_F(Form7Test, CrossReferenceLineGoesOnUnderItsFirstPlace)
     ASSERT_EQ(seiten.size(), 1u);
     const test::TPdfSeite& seite = seiten[0];
     const double rand = seite.Breite / 10; // a tenth of the width on either side
-    std::map<int, std::vector<test::TPdfWort>> zeilen;
     for (const test::TPdfWort& wort : seite.Woerter) {
         EXPECT_LT(wort.Rechts, seite.Breite - rand) << wort.Text.toStdString();
-        zeilen[static_cast<int>(std::lround(wort.Oben))].push_back(wort);
     }
-    std::vector<std::vector<test::TPdfWort>> folge;
-    for (auto& [oben, woerter] : zeilen) {
-        folge.push_back(woerter);
-    }
+    const auto folge = test::PdfZeilen(seite);
     // Header, title, E2, separator, then S1 over several lines and its separator.
     ASSERT_GE(folge.size(), 7u);
     EXPECT_EQ(folge[2].size(), 2u);
