@@ -4,6 +4,7 @@
 #include "Schreibgrenze.h"
 #include "SteuerungFixture.h"
 #include "Tabellenbau.h"
+#include "Warten.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -11,11 +12,9 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -357,17 +356,14 @@ TEST_F(SteuerungTest, TheBoxesLearnWhetherATickWaitsForTheWindow)
     fenster.BeiTick = [this] { steuerung->WndProc(true); };
     ASSERT_EQ(Starte(Kopf(0) + std::string(1, '\x01'), "Zeitraster=5\r\n", &fenster), TStart::Laeuft);
     ASSERT_TRUE(boxen.TickWartet);
-    const auto bis = [](const std::function<bool()>& bedingung) {
-        for (int ms = 0; ms < 5000 && !bedingung(); ++ms) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return bedingung();
-    };
-    EXPECT_TRUE(bis([&] { return boxen.TickWartet(); }));
-    EXPECT_TRUE(bis([&] {
-        QCoreApplication::sendPostedEvents(&fenster, TickEreignis);
-        return !boxen.TickWartet();
-    })) << "the window took the ticks";
+    EXPECT_TRUE(Warte([&] { return boxen.TickWartet(); }, 5000));
+    EXPECT_TRUE(Warte(
+        [&] {
+            QCoreApplication::sendPostedEvents(&fenster, TickEreignis);
+            return !boxen.TickWartet();
+        },
+        5000))
+        << "the window took the ticks";
 
     steuerung.reset();
     QCoreApplication::removePostedEvents(&fenster);

@@ -1,5 +1,7 @@
 #include "Taktgeber.h"
 
+#include "Warten.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
@@ -79,12 +81,7 @@ TEST(Taktgeber, ATickWaitsFromItsPostingUntilTheWindowHasTakenIt)
 {
     TZaehler zaehler;
     TTaktgeber takt(&zaehler, 5);
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!takt.TickWartet() && uhr.elapsed() < 5000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(takt.TickWartet()) << "posted, not taken";
+    ASSERT_TRUE(Warte([&] { return takt.TickWartet(); }, 5000)) << "posted, not taken";
     QCoreApplication::sendPostedEvents(&zaehler, TickEreignis);
     EXPECT_TRUE(takt.TickWartet()) << "delivered, but the window did not say it took them";
 
@@ -98,11 +95,7 @@ TEST(Taktgeber, ATickWaitsFromItsPostingUntilTheWindowHasTakenIt)
         frei = !takt.TickWartet();
     }
     EXPECT_TRUE(frei);
-    uhr.restart();
-    while (!takt.TickWartet() && uhr.elapsed() < 5000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(takt.TickWartet()) << "the next tick waits again";
+    EXPECT_TRUE(Warte([&] { return takt.TickWartet(); }, 5000)) << "the next tick waits again";
 }
 
 TEST(Taktgeber, NoTickReachesTheWindowAfterTheTimerEnded)

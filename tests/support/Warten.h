@@ -1,4 +1,6 @@
-// Waiting for a running program to reach a state, polled, with a time limit.
+// Waiting for a state that a running program or another thread brings about, polled, with a
+// time limit. The waiting thread only sleeps between the polls: it runs no event loop, so
+// nothing posted to it is delivered meanwhile.
 #pragma once
 
 #include <QElapsedTimer>
