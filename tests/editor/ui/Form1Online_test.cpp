@@ -5,10 +5,10 @@
 #include "Livewert.h"
 #include "Messung.h"
 #include "Module.h"
+#include "Online.h"
 #include "Prozessabbild.h"
 #include "Tabellengenerator.h"
 #include "TestAbbild.h"
-#include "Zahlen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -236,20 +238,17 @@ TEST_F(Form1OnlineTest, ARuntimeStartedAgainOnAnotherTableEndsTheLiveDisplay)
     TProzessabbild& pa = StarteLaufzeit();
     pa.E[5] = 21.5;
     const TChecksum alt = Ed().Generator.Checksum;
-    TChecksum neu = alt;
+    std::uint32_t neu[4]; // as the process image holds them
+    std::copy(alt.begin(), alt.end(), neu);
     neu[2] += 7;
-    const auto text = [](const TChecksum& s) {
-        return IntToStr(s[0]) + " " + IntToStr(s[1]) + " " + IntToStr(s[2]) + " " + IntToStr(s[3]);
-    };
-    const QString meldung =
-        QString::fromStdString("Meldung: Checksum nicht identisch " + text(alt) + "-" + text(neu));
+    const QString meldung = QString::fromStdString("Meldung: " + ChecksumText(alt, neu));
     const auto anbinden = [&] {
         std::memcpy(pa.Checksum, alt.data(), sizeof(pa.Checksum));
         form->DebugClick();
         ASSERT_TRUE(Ed().DebugModus);
         dialoge.Protokoll.clear();
     };
-    const auto neueTabelle = [&] { std::memcpy(pa.Checksum, neu.data(), sizeof(pa.Checksum)); };
+    const auto neueTabelle = [&] { std::memcpy(pa.Checksum, neu, sizeof(pa.Checksum)); };
     const auto beendet = [&](const char* wann) {
         EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{meldung}) << wann;
         EXPECT_FALSE(Ed().DebugModus) << wann;

@@ -9,6 +9,7 @@
 #include "Livewert.h"
 #include "Messung.h"
 #include "Module.h"
+#include "Online.h"
 #include "Programmordner.h"
 #include "Projektdateien.h"
 #include "Prozessabbild.h"
@@ -161,10 +162,6 @@ protected:
         form->DebugClick();
         ASSERT_TRUE(ed->DebugModus) << dialoge.Protokoll.back().toStdString();
         dialoge.Protokoll.clear();
-    }
-    static std::string Summen(const TChecksum& s)
-    {
-        return IntToStr(s[0]) + " " + IntToStr(s[1]) + " " + IntToStr(s[2]) + " " + IntToStr(s[3]);
     }
 
     void Klick(int c, int r, std::function<void(QDialog&)> aktion)
@@ -348,11 +345,10 @@ TEST_F(EditorLaufzeitTest, ARuntimeRestartedOnAnotherTableEndsTheLiveDisplay)
     Starte();
     ASSERT_TRUE(Warte([&] { return std::equal(neu.begin(), neu.end(), Seite().Checksum); }));
     ASSERT_TRUE(Warte([&] { return Seite().A[2] == 1.25; })) << "the runtime runs the new table";
+    const QString meldung = QString::fromStdString("Meldung: " + ChecksumText(alt, Seite().Checksum));
     dialoge.Protokoll.clear();
     form->ComTimerTimer();
-    EXPECT_EQ(dialoge.Protokoll,
-              std::vector<QString>{QString::fromStdString("Meldung: Checksum nicht identisch " + Summen(alt) +
-                                                          "-" + Summen(neu))});
+    EXPECT_EQ(dialoge.Protokoll, std::vector<QString>{meldung});
     EXPECT_FALSE(ed->DebugModus);
     EXPECT_TRUE(form->btDebug->isEnabled());
     EXPECT_FALSE(form->ComTimer->isActive());
