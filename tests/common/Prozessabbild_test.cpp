@@ -29,13 +29,6 @@ protected:
     const std::string& name_ = abbild_.Name;
 };
 
-// Whether the block's name is still in the system (POSIX shared memory lies in /dev/shm).
-bool NameDa(const std::string& name)
-{
-    struct stat info = {};
-    return ::stat(("/dev/shm" + name).c_str(), &info) == 0;
-}
-
 // Runs `schritt` once, at the first call only: the hand-over hook runs again on every attempt.
 std::function<void()> Einmal(std::function<void()> schritt)
 {
@@ -157,7 +150,7 @@ TEST_F(ProzessabbildTest, BlockOfACrashedHolderComesBackZeroed)
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    ASSERT_TRUE(NameDa(name_)) << "a crash leaves the block behind";
+    ASSERT_TRUE(abbild_.Benannt()) << "a crash leaves the block behind";
     auto sicht = TProzessabbildSicht::OeffnenOderErzeugen(name_);
     ASSERT_TRUE(sicht);
     EXPECT_TRUE(sicht->Neu());
@@ -175,12 +168,12 @@ TEST_F(ProzessabbildTest, OpeningOnlyRemovesTheLeftoverOfACrashedHolder)
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(NameDa(name_));
+    ASSERT_TRUE(abbild_.Benannt());
 
     int fehler = -1;
     EXPECT_FALSE(TProzessabbildSicht::Oeffnen(name_, &fehler));
     EXPECT_EQ(fehler, 0);
-    EXPECT_FALSE(NameDa(name_));
+    EXPECT_FALSE(abbild_.Benannt());
 }
 
 TEST_F(ProzessabbildTest, OneViewAtATimeHoldsTheRunLockWhileAnyNumberHoldTheBlock)
@@ -264,7 +257,7 @@ TEST_F(ProzessabbildTest, TheLastHolderToLeaveRemovesTheBlock)
         } else {
             sicht.reset();
         }
-        EXPECT_EQ(NameDa(name_), schritt.nameDanach) << schritt.was;
+        EXPECT_EQ(abbild_.Benannt(), schritt.nameDanach) << schritt.was;
     }
 }
 
@@ -280,7 +273,7 @@ TEST_F(ProzessabbildTest, AProgramOpeningWhileTheLastHolderLeavesGetsTheNamedBlo
     ASSERT_TRUE(neuer);
     EXPECT_TRUE(neuer->Neu()) << "the block went with its last holder";
     EXPECT_EQ(neuer->Abbild().E[1], 0.0);
-    ASSERT_TRUE(NameDa(name_));
+    ASSERT_TRUE(abbild_.Benannt());
 
     auto spaeter = TProzessabbildSicht::Oeffnen(name_);
     ASSERT_TRUE(spaeter);
@@ -312,7 +305,7 @@ TEST_F(ProzessabbildTest, OpeningOnlyWhileTheLastHolderLeavesFindsNoBlock)
     auto editor = TProzessabbildSicht::Verbinde(name_, false, &fehler, Einmal([&] { letzter.reset(); }));
     EXPECT_FALSE(editor);
     EXPECT_EQ(fehler, 0);
-    EXPECT_FALSE(NameDa(name_));
+    EXPECT_FALSE(abbild_.Benannt());
 }
 
 TEST(Prozessabbild, SignalsByLetterAndNumberStayInsideTheirArrays)

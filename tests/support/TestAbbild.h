@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 
 namespace qvr::test {
@@ -20,6 +21,11 @@ public:
     TTestAbbild& operator=(const TTestAbbild&) = delete;
 
     const std::string Name;
+
+    // The block as a file: POSIX shared memory lies in /dev/shm.
+    std::string Datei() const { return "/dev/shm" + Name; }
+    // Whether the block's name is in the system, held or left behind.
+    bool Benannt() const { return std::filesystem::exists(Datei()); }
 
 private:
     static std::string NeuerName(const std::string& art)
