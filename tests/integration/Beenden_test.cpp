@@ -29,27 +29,10 @@ void PrintTo(const TFall& f, std::ostream* os)
     *os << f.Programm << " ended by signal " << f.Signal;
 }
 
-class BeendenTest : public ::testing::TestWithParam<TFall>
+class BeendenTest : public TProgrammTest<::testing::TestWithParam<TFall>>
 {
 protected:
-    BeendenTest()
-    {
-        std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + GetParam().Programm,
-                                   programm / GetParam().Programm);
-    }
-    ~BeendenTest() override
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.kill();
-            prozess.waitForFinished(10000);
-        }
-    }
-
-    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbild.Name); }
-
-    TTempOrdner programm;
-    qvr::test::TTestAbbild abbild{"ende"};
-    QProcess prozess;
+    BeendenTest() : TProgrammTest(GetParam().Programm, "ende") {}
 };
 
 TEST_P(BeendenTest, AProgramEndedByASignalEndsCleanlyAndRemovesTheProcessImage)
@@ -57,14 +40,14 @@ TEST_P(BeendenTest, AProgramEndedByASignalEndsCleanlyAndRemovesTheProcessImage)
     programm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
     programm.Schreibe("Control.mtb", KleineTabelle());
     programm.Schreibe("QVR_PANO.INI", "[Element1]\r\nObjekt=V\r\nEvent=*\r\nVariable=H\r\nNummer=7\r\n");
-    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbild.Name);
-    ASSERT_TRUE(Warte([&] { return BlockBenannt(); })) << "the program holds the process image";
+    StarteIn(programm.Pfad());
+    ASSERT_TRUE(Warte([&] { return abbild.Benannt(); })) << "the program holds the process image";
 
     ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), GetParam().Signal), 0);
     ASSERT_TRUE(prozess.waitForFinished(20000));
     EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(prozess.exitCode(), 0);
-    EXPECT_FALSE(BlockBenannt()) << "the last holder removed the block's name";
+    EXPECT_FALSE(abbild.Benannt()) << "the last holder removed the block's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, BeendenTest,
@@ -89,27 +72,10 @@ void PrintTo(const TStartmeldung& f, std::ostream* os)
     *os << f.Programm << " at \"" << f.Meldung << "\"";
 }
 
-class StartmeldungTest : public ::testing::TestWithParam<TStartmeldung>
+class StartmeldungTest : public TProgrammTest<::testing::TestWithParam<TStartmeldung>>
 {
 protected:
-    StartmeldungTest()
-    {
-        std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + GetParam().Programm,
-                                   programm / GetParam().Programm);
-    }
-    ~StartmeldungTest() override
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.kill();
-            prozess.waitForFinished(10000);
-        }
-    }
-
-    bool BlockBenannt() const { return std::filesystem::exists("/dev/shm" + abbild.Name); }
-
-    TTempOrdner programm;
-    qvr::test::TTestAbbild abbild{"meldung"};
-    QProcess prozess;
+    StartmeldungTest() : TProgrammTest(GetParam().Programm, "meldung") {}
 };
 
 TEST_P(StartmeldungTest, ASignalWhileAStartUpMessageWaitsEndsTheProgram)
@@ -119,16 +85,16 @@ TEST_P(StartmeldungTest, ASignalWhileAStartUpMessageWaitsEndsTheProgram)
     std::filesystem::create_directory(programm / "Control.mtb");
     programm.Schreibe("Anlage.bmp", "kein Bild");
     programm.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=Anlage.bmp\r\n");
-    StarteOffscreen(prozess, programm / GetParam().Programm, programm.Pfad(), abbild.Name);
+    StarteIn(programm.Pfad());
     ASSERT_TRUE(Warte([&] { return FaengtSignal(prozess.processId(), SIGTERM); }));
     if (GetParam().HaeltAbbild) {
-        ASSERT_TRUE(Warte([&] { return BlockBenannt(); })) << "the message comes after the block";
+        ASSERT_TRUE(Warte([&] { return abbild.Benannt(); })) << "the message comes after the block";
     }
 
     ASSERT_EQ(::kill(static_cast<pid_t>(prozess.processId()), SIGTERM), 0);
     ASSERT_TRUE(prozess.waitForFinished(15000)) << "the program went on after its message";
     EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
-    EXPECT_FALSE(BlockBenannt()) << "the last holder removed the block's name";
+    EXPECT_FALSE(abbild.Benannt()) << "the last holder removed the block's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(

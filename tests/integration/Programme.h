@@ -1,9 +1,12 @@
-// What the tests of whole programs share: a small table for the runtime and the start of a
-// program offscreen, in its folder, on a process image block of its own.
+// What the tests of whole programs share: a small table for the runtime, the program copied
+// into a program folder of its own, and its start offscreen, in its folder, on a process image
+// block of its own.
 #pragma once
 
 #include "Module.h"
 #include "Modultabelle.h"
+#include "TempOrdner.h"
+#include "TestAbbild.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,49 @@ inline void StarteOffscreen(QProcess& prozess, const std::string& programm, cons
     prozess.start(QString::fromStdString(programm), {});
     ASSERT_TRUE(prozess.waitForStarted(10000));
 }
+
+// Copies the built program `name` into the program folder `ordner`.
+inline void KopiereProgramm(const std::string& name, const TTempOrdner& ordner)
+{
+    std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + name, ordner / name);
+}
+
+// A test of one program: the program copied into a temporary program folder, a process image
+// block of the test's own named after `abbildArt`, and the process, killed at the end if it
+// still runs. `TBasis` is ::testing::Test, or ::testing::TestWithParam<...> for the cases of
+// several programs.
+template <class TBasis = ::testing::Test> class TProgrammTest : public TBasis
+{
+protected:
+    TProgrammTest(const std::string& name, const std::string& abbildArt) : abbild(abbildArt), name_(name)
+    {
+        KopiereProgramm(name_, programm);
+    }
+    ~TProgrammTest() override { Beende(); }
+
+    // The program in its folder.
+    std::string Programm() const { return programm / name_; }
+    // Starts the program offscreen in `arbeitsordner`, on the test's block.
+    void StarteIn(const std::string& arbeitsordner)
+    {
+        StarteOffscreen(prozess, Programm(), arbeitsordner, abbild.Name);
+    }
+    // Kills the program if it still runs.
+    void Beende()
+    {
+        if (prozess.state() != QProcess::NotRunning) {
+            prozess.kill();
+            prozess.waitForFinished(10000);
+        }
+    }
+
+    TTempOrdner programm;
+    qvr::test::TTestAbbild abbild;
+    QProcess prozess;
+
+private:
+    const std::string name_;
+};
 
 // Whether the running process `pid` has a handler of its own for `signal` (its "SigCgt" mask):
 // from then on the signal reaches the program's handling instead of ending it outright.

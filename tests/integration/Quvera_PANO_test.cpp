@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 using namespace qvr;
@@ -22,7 +21,7 @@ protected:
     QuveraPanoTest()
     {
         for (const char* name : {"Quvera_PANO", "Quvera_RT"}) {
-            std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/" + name, programm / name);
+            KopiereProgramm(name, programm);
         }
     }
     ~QuveraPanoTest() override

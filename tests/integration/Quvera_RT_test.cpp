@@ -17,7 +17,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -27,32 +26,20 @@ using namespace qvr;
 
 namespace {
 
-class QuveraRtTest : public ::testing::Test
+class QuveraRtTest : public TProgrammTest<>
 {
 protected:
-    QuveraRtTest()
-    {
-        std::filesystem::copy_file(std::string(QVR_BIN_DIR) + "/Quvera_RT", programm / "Quvera_RT");
-    }
-    ~QuveraRtTest() override
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.kill();
-            prozess.waitForFinished(10000);
-        }
-    }
+    QuveraRtTest() : TProgrammTest("Quvera_RT", "it_rt") {}
+    ~QuveraRtTest() override { Beende(); } // before its working folder is removed
 
     void Starte()
     {
         // The table is named without a folder: it is found in the current directory, while the
         // settings come from the program folder.
-        StarteOffscreen(prozess, programm / "Quvera_RT", arbeit.Pfad(), abbild.Name);
+        StarteIn(arbeit.Pfad());
     }
 
-    TTempOrdner programm;
     TTempOrdner arbeit;
-    test::TTestAbbild abbild{"it_rt"};
-    QProcess prozess;
 };
 
 } // namespace
@@ -117,7 +104,7 @@ TEST_F(QuveraRtTest, ASecondRuntimeOnTheBlockWaitsAtItsMessageAndLeavesThePlantA
     // Started in another folder with another table, as by mistake on the same machine.
     TTempOrdner zweitesProgramm;
     TTempOrdner zweiteArbeit;
-    std::filesystem::copy_file(programm / "Quvera_RT", zweitesProgramm / "Quvera_RT");
+    KopiereProgramm("Quvera_RT", zweitesProgramm);
     zweitesProgramm.Schreibe("QVR.INI", "[SETTINGS]\r\nZeitraster=20\r\n");
     std::string fremd = KleineTabelle(-52.5);
     fremd[0] = '\x7F'; // a time program of its own
