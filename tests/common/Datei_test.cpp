@@ -1,6 +1,7 @@
 // Writing files whole or not at all: replacing a file and appending to one.
 #include "Datei.h"
 
+#include "Dateirechte.h"
 #include "Fehler.h"
 #include "IniFile.h"
 #include "Schreibgrenze.h"
@@ -30,15 +31,6 @@ std::string Einstellungen()
                 "\r\nIAnzahl=16\r\nIAb=1\r\n";
     }
     return text;
-}
-
-mode_t Rechte(const std::string& pfad)
-{
-    struct stat info
-    {
-    };
-    EXPECT_EQ(::stat(pfad.c_str(), &info), 0) << pfad;
-    return info.st_mode & 07777;
 }
 
 } // namespace
@@ -148,12 +140,12 @@ TEST(DateiErsetzen, TheReplacedFileKeepsItsPermissionsAndNewOnesFollowTheUmask)
     ::chmod((ordner / "QVR.INI").c_str(), 0640);
     SchreibeDatei(ordner / "QVR.INI", "neu", 3);
     EXPECT_EQ(ordner.Lies("QVR.INI"), "neu");
-    EXPECT_EQ(Rechte(ordner / "QVR.INI"), 0640u);
+    EXPECT_EQ(test::Rechte(ordner / "QVR.INI"), 0640u);
 
     const mode_t maske = ::umask(027);
     SchreibeDatei(ordner / "neu.mtb", "x", 1);
     ::umask(maske);
-    EXPECT_EQ(Rechte(ordner / "neu.mtb"), 0640u) << "as a file created in place would get";
+    EXPECT_EQ(test::Rechte(ordner / "neu.mtb"), 0640u) << "as a file created in place would get";
 }
 
 TEST(DateiErsetzen, ALinkStaysAndTheFileItNamesIsReplaced)

@@ -1,16 +1,17 @@
 #include "Prozessabbild.h"
 
+#include "Dateirechte.h"
 #include "TestAbbild.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,10 +92,9 @@ TEST_F(ProzessabbildTest, CreatedBlockIsZeroedOwnerOnlyAndSharedBetweenViews)
     }
     EXPECT_EQ(nichtNull, 0u);
 
-    struct stat info = {};
-    ASSERT_EQ(::stat(("/dev/shm" + name_).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(info.st_size, static_cast<off_t>(ProzessabbildGroesse));
+    ASSERT_TRUE(abbild_.Benannt());
+    EXPECT_EQ(qvr::test::Rechte(abbild_.Datei()), 0600u);
+    EXPECT_EQ(std::filesystem::file_size(abbild_.Datei()), ProzessabbildGroesse);
 
     erste->Abbild().X[7] = 12.5;
     auto zweite = TProzessabbildSicht::OeffnenOderErzeugen(name_);

@@ -1,5 +1,6 @@
 // Start-up, loading and rewriting the module table.
 #include "Dateien.h"
+#include "Dateirechte.h"
 #include "Module.h"
 #include "Schreibgrenze.h"
 #include "SteuerungFixture.h"
@@ -283,11 +284,7 @@ TEST_F(SteuerungTest, TheRewrittenTableKeepsItsPermissionsAndItsLink)
     const std::string datei = ordner.Lies("anlage/Heizung.mtb");
     EXPECT_EQ(std::memcmp(datei.data(), &Abbild().Schaltprogramm, 5120), 0);
     EXPECT_EQ(datei.substr(5120), body);
-    struct stat info
-    {
-    };
-    ASSERT_EQ(::stat((ordner / "anlage/Heizung.mtb").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(test::Rechte(ordner / "anlage/Heizung.mtb"), 0640u);
     EXPECT_EQ(ordner.Namen("anlage"), std::vector<std::string>{"Heizung.mtb"});
 }
 
