@@ -3,6 +3,7 @@
 
 #include "Dateirechte.h"
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "IniFile.h"
 #include "Schreibgrenze.h"
 #include "TempOrdner.h"
@@ -175,13 +176,10 @@ TEST(DateiErsetzen, WhatCannotBeWrittenIntoIsNotReplaced)
     TTempOrdner ordner;
     // A pipe in the place of the file: refused at once, neither blocking nor replaced.
     ASSERT_EQ(::mkfifo((ordner / "QVR.INI").c_str(), 0600), 0);
-    try {
-        SchreibeDatei(ordner / "QVR.INI", "x", 1);
-        ADD_FAILURE() << "a pipe was replaced";
-    } catch (const EFCreateError& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
-                  "Datei " + (ordner / "QVR.INI") + " kann nicht erstellt werden. Der Pfad ist keine Datei");
-    }
+    EXPECT_TRUE(test::WirftMitMeldung<EFCreateError>(
+        [&] { SchreibeDatei(ordner / "QVR.INI", "x", 1); },
+        "Datei " + (ordner / "QVR.INI") + " kann nicht erstellt werden. Der Pfad ist keine Datei"))
+        << "a pipe";
     EXPECT_THROW(TIniFile(ordner / "QVR.INI").WriteString("S", "k", "v"), EFCreateError);
     EXPECT_TRUE(fs::is_fifo(ordner / "QVR.INI"));
 
@@ -189,13 +187,10 @@ TEST(DateiErsetzen, WhatCannotBeWrittenIntoIsNotReplaced)
     ordner.Schreibe("Control.mtb", "alt");
     ::chmod((ordner / "Control.mtb").c_str(), 0444);
     if (::geteuid() != 0) {
-        try {
-            SchreibeDatei(ordner / "Control.mtb", "neu", 3);
-            ADD_FAILURE() << "a write-protected file was replaced";
-        } catch (const EFCreateError& fehler) {
-            EXPECT_EQ(std::string(fehler.what()), "Datei " + (ordner / "Control.mtb") +
-                                                      " kann nicht erstellt werden. Zugriff verweigert");
-        }
+        EXPECT_TRUE(test::WirftMitMeldung<EFCreateError>(
+            [&] { SchreibeDatei(ordner / "Control.mtb", "neu", 3); },
+            "Datei " + (ordner / "Control.mtb") + " kann nicht erstellt werden. Zugriff verweigert"))
+            << "a write-protected file";
         EXPECT_EQ(ordner.Lies("Control.mtb"), "alt");
     }
     EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"Control.mtb", "QVR.INI"}));
@@ -228,13 +223,10 @@ TEST(DateiAnhaengen, WhatIsNoFileIsRefusedWithoutWaiting)
 {
     TTempOrdner ordner;
     ASSERT_EQ(::mkfifo((ordner / "Q_14.12.2026.csv").c_str(), 0600), 0);
-    try {
-        HaengeAnDatei(ordner / "Q_14.12.2026.csv", "x", 1);
-        ADD_FAILURE() << "appended to a pipe";
-    } catch (const EInOutError& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
-                  "E/A-Fehler in Datei " + (ordner / "Q_14.12.2026.csv") + ". Der Pfad ist keine Datei");
-    }
+    EXPECT_TRUE(test::WirftMitMeldung<EInOutError>(
+        [&] { HaengeAnDatei(ordner / "Q_14.12.2026.csv", "x", 1); },
+        "E/A-Fehler in Datei " + (ordner / "Q_14.12.2026.csv") + ". Der Pfad ist keine Datei"))
+        << "a pipe";
     fs::create_directory(ordner / "I_14.12.2026.csv");
     EXPECT_THROW(HaengeAnDatei(ordner / "I_14.12.2026.csv", "x", 1), EInOutError);
     EXPECT_THROW(HaengeAnDatei(ordner / "fehlt/H_14.12.2026.csv", "x", 1), EInOutError);

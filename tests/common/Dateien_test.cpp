@@ -2,6 +2,7 @@
 
 #include "Datei.h"
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
@@ -83,23 +84,14 @@ TEST(Dateien, SideFilesAreFoundWithoutRegardToCase)
 TEST(Datei, ErrorsCarryTheClassLibraryTexts)
 {
     TTempOrdner ordner;
-    try {
-        LiesDatei(ordner / "Fehlertexte.txt");
-        FAIL();
-    } catch (const EFOpenError& e) {
-        EXPECT_EQ(std::string(e.what()), "Datei " + (ordner / "Fehlertexte.txt") +
-                                             " kann nicht geöffnet werden. "
-                                             "Das System kann die angegebene Datei nicht finden");
-    }
+    ASSERT_TRUE(test::WirftMitMeldung<EFOpenError>([&] { LiesDatei(ordner / "Fehlertexte.txt"); },
+                                                   "Datei " + (ordner / "Fehlertexte.txt") +
+                                                       " kann nicht geöffnet werden. "
+                                                       "Das System kann die angegebene Datei nicht finden"));
     ordner.Schreibe("kurz.bin", "abc");
     TDateiStrom strom(ordner / "kurz.bin", TDateiStrom::Modus::Lesen);
     EXPECT_EQ(strom.Groesse(), 3);
-    try {
-        strom.Lies<std::int32_t>();
-        FAIL();
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Stream-Lesefehler");
-    }
+    ASSERT_TRUE(test::WirftMitMeldung<EReadError>([&] { strom.Lies<std::int32_t>(); }, "Stream-Lesefehler"));
     EXPECT_THROW(SchreibeDatei(ordner / "fehlt/x.bin", "a", 1), EFCreateError);
 }
 
@@ -135,12 +127,7 @@ TEST(Datei, OnlyARegularFileIsReadAsAFile)
     for (const TFall& fall : faelle) {
         const std::string meldung = "Datei " + fall.Pfad + " kann nicht geöffnet werden. " + fall.Grund;
         const auto erwarteOeffnungsfehler = [&](const char* was, auto&& lesen) {
-            try {
-                lesen();
-                ADD_FAILURE() << was << " read " << fall.Pfad;
-            } catch (const EFOpenError& e) {
-                EXPECT_EQ(std::string(e.what()), meldung) << was;
-            }
+            EXPECT_TRUE(test::WirftMitMeldung<EFOpenError>(lesen, meldung)) << was << " on " << fall.Pfad;
         };
         erwarteOeffnungsfehler("LiesDatei", [&] { LiesDatei(fall.Pfad); });
         erwarteOeffnungsfehler("LiesZeilen", [&] { LiesZeilen(fall.Pfad); });

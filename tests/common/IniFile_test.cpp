@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
@@ -200,13 +201,10 @@ TEST(IniFile, ATextWithALineBreakIsNeverWritten)
                      qvr::EIniZeilenumbruch);
         EXPECT_EQ(ordner.Lies("QVR.INI"), alt);
     }
-    try {
-        ini.WriteString("VERZEICHNISSE", "Messdaten", "a\nb");
-        FAIL();
-    } catch (const qvr::EIniZeilenumbruch& fehler) {
-        EXPECT_STREQ(fehler.what(), "Der Eintrag Messdaten im Abschnitt [VERZEICHNISSE] wird nicht "
-                                    "gespeichert: sein Text enthält einen Zeilenumbruch.");
-    }
+    ASSERT_TRUE(qvr::test::WirftMitMeldung<qvr::EIniZeilenumbruch>(
+        [&] { ini.WriteString("VERZEICHNISSE", "Messdaten", "a\nb"); },
+        "Der Eintrag Messdaten im Abschnitt [VERZEICHNISSE] wird nicht gespeichert: sein Text enthält "
+        "einen Zeilenumbruch."));
     EXPECT_EQ(ini.ReadString("VERZEICHNISSE", "Steuerprogramm", ""), "Control.mtb");
 }
 

@@ -1,6 +1,7 @@
 #include "Graphmodell.h"
 
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "TempOrdner.h"
 
 #include <gtest/gtest.h>
@@ -160,13 +161,9 @@ TEST(Graphmodell, TextsThatAreNoChartFileNameTheLine)
     }
     TTempOrdner ordner;
     ordner.Schreibe("kaputt.gra", "QVRGRAPH 1\r\n[Serie 5]\r\n");
-    try {
-        LiesGraph(ordner / "kaputt.gra");
-        ADD_FAILURE();
-    } catch (const EQvrFehler& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
-                  "Die Datei " + ordner / "kaputt.gra" + " ist keine gültige Graphen-Datei (Zeile 2).");
-    }
+    EXPECT_TRUE(test::WirftMitMeldung<EQvrFehler>([&] { LiesGraph(ordner / "kaputt.gra"); },
+                                                  "Die Datei " + ordner / "kaputt.gra" +
+                                                      " ist keine gültige Graphen-Datei (Zeile 2)."));
     EXPECT_THROW(LiesGraph(ordner / "fehlt.gra"), EFOpenError);
 }
 

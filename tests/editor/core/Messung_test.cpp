@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "IniFile.h"
 #include "Messdateien.h"
 #include "Prozessabbild.h"
@@ -241,14 +242,10 @@ TEST_F(MessungTest, AFolderWhoseNameHoldsALineBreakIsRefusedAndTheOldOneKept)
     const std::string einstellungen = programm.Lies("QVR.INI");
 
     const std::string ordner = mess / "x\nSteuerprogramm=/anderswo/fremd.mtb\nq=";
-    try {
-        MessungStarten(ed, ordner, "60", abbild.Name);
-        FAIL() << "the folder was taken";
-    } catch (const EQvrFehler& fehler) {
-        EXPECT_STREQ(fehler.what(),
-                     "Der Name des Ordners enthält einen Zeilenumbruch und kann nicht als Ordner "
-                     "der Messdaten gespeichert werden.");
-    }
+    ASSERT_TRUE(test::WirftMitMeldung<EQvrFehler>([&] { MessungStarten(ed, ordner, "60", abbild.Name); },
+                                                  "Der Name des Ordners enthält einen Zeilenumbruch und kann "
+                                                  "nicht als Ordner der Messdaten gespeichert werden."))
+        << "the folder was taken";
     EXPECT_EQ(ed.MessDir, mess / "alt/");
     EXPECT_FALSE(ed.MessModus);
     EXPECT_EQ(programm.Lies("QVR.INI"), einstellungen);

@@ -3,6 +3,7 @@
 #include "Datei.h"
 #include "Editor.h"
 #include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "Module.h"
 #include "Schreibgrenze.h"
 #include "TempOrdner.h"
@@ -329,14 +330,10 @@ TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
     EXPECT_TRUE(ed.Modified);
 
     // The message names the file the user chose, not the one it is built in.
-    try {
-        SchreibeProjekt(ed, ordner / "fehlt/Anlage.qvr");
-        ADD_FAILURE() << "the save must fail";
-    } catch (const EFCreateError& fehler) {
-        EXPECT_EQ(std::string(fehler.what()),
-                  "Datei " + (ordner / "fehlt/Anlage.qvr") +
-                      " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden");
-    }
+    EXPECT_TRUE(test::WirftMitMeldung<EFCreateError>(
+        [&] { SchreibeProjekt(ed, ordner / "fehlt/Anlage.qvr"); },
+        "Datei " + (ordner / "fehlt/Anlage.qvr") +
+            " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden"));
 }
 
 TEST_F(ProjektdateienTest, LibraryLoopIsTheLoopBlockWithoutItsNumber)
