@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         }
     }
 
+    // The editor lives through the whole run and the input is written over the same file: its
+    // settings object starts anew, so that it reads this input and keeps nothing of the last one.
     TEditor& ed = fuzz::Editor();
+    ed.Ini = TIniFile(ed.Ini.FileName());
     ed.LeseEinstellungen();
     ed.ReadSettings();
     return 0;
