@@ -2,18 +2,16 @@
 // events need Qt's event dispatcher on the benchmark's thread.
 #pragma once
 
+#include "Benchmarklauf.h"
+
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 
 namespace qvr::bench {
 
 inline int EreignisBenchmarks(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LaufeBenchmarks(argc, argv);
 }
 
 } // namespace qvr::bench

@@ -2,8 +2,9 @@
 // named, around Google Benchmark's run.
 #pragma once
 
+#include "Benchmarklauf.h"
+
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
 namespace qvr::bench {
 
@@ -13,10 +14,7 @@ inline int FensterBenchmarks(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LaufeBenchmarks(argc, argv);
 }
 
 } // namespace qvr::bench
