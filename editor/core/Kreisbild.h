@@ -50,6 +50,13 @@ inline constexpr TTextPos FWertPos{4, 24};    // F: its value
 // Letters without a record of their own, and digits, get the plain picture and no text.
 TModulBeschriftung ModulBeschriftung(char typ, const std::uint8_t* param);
 
+// Whether the grid draws a picture for a head cell of letter `typ`: the module letters and the
+// digits have one.
+constexpr bool ZeichnetBild(char typ)
+{
+    return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');
+}
+
 // "Designs/<design>/Mod<letter>.bmp" or ".../IMod<letter>.bmp" in the program folder (ending in
 // "/"), as the drawing names the file; the file on disk may differ in case.
 std::string ModulBildDatei(const std::string& progDir, const std::string& design, char typ, bool invers);

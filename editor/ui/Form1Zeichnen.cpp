@@ -25,11 +25,6 @@ constexpr int FehlerRahmen = 31;
 // The rows of a label's three lines within its cell.
 constexpr int LabelZeilen[] = {2, 12, 22};
 
-bool ZeichnetBild(char typ)
-{
-    return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');
-}
-
 const TRoutingCell& Routing(const TEditor& ed, int x, int y)
 {
     return ed.RoutingGrid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];

@@ -48,11 +48,6 @@ const TProzessabbild& LiveAbbild()
     return *abbild;
 }
 
-bool ZeichnetBild(char typ)
-{
-    return IstModulBuchstabe(typ) || (typ >= '0' && typ <= '9');
-}
-
 // What the drawing of the current loop asks of the core, its module pictures and texts and its
 // wire tiles, and the hint and the live value of every cell.
 void ZeigeKreis(TEditor& ed)

@@ -213,6 +213,16 @@ TEST(Kreisbild, PictureFileOfTheDesign)
     EXPECT_EQ(ModulBildDatei("/p/", "Blau", 'I', true), "/p/Designs/Blau/IModI.bmp");
 }
 
+TEST(Kreisbild, ModuleLettersAndDigitsHaveAPicture)
+{
+    for (const char typ : {'A', 'F', 'Z', '0', '9'}) {
+        EXPECT_TRUE(ZeichnetBild(typ)) << typ;
+    }
+    for (const char typ : {' ', '\0', 'a', 'z', '@', '[', '/', ':'}) {
+        EXPECT_FALSE(ZeichnetBild(typ)) << static_cast<int>(typ);
+    }
+}
+
 TEST(Kreisbild, LabelsOfOneLoopInListOrder)
 {
     const std::vector<std::string> texte = {
