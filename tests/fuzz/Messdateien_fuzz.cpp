@@ -12,7 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
@@ -26,25 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string datum(stuecke[0].substr(0, 200));
     std::replace(datum.begin(), datum.end(), '/', '_');
     const auto name = [&datum](char art) { return std::string(1, art) + "_" + datum + ".csv"; };
-    // Only this input's files lie in the folder. A file the input before wrote alike stays as it
-    // is (a mutation mostly changes one of them), and one that it wrote but this input has not
-    // goes.
-    static std::map<std::string, std::string> vorige;
-    std::map<std::string, std::string> dateien;
+    // Only this input's files lie in the folder: those of the input before go first, since the
+    // reader finds a day's files by their names whatever the case.
+    static std::vector<std::string> vorige;
+    for (const std::string& pfad : vorige) {
+        std::remove(pfad.c_str());
+    }
+    vorige.clear();
     for (std::size_t i = 1; i < stuecke.size(); ++i) {
-        const std::string pfad = fuzz::Ordner() / name(MessArten[i - 1]);
-        const auto alt = vorige.find(pfad);
-        if (alt == vorige.end() || alt->second != stuecke[i]) {
-            fuzz::SchreibeEingabe(name(MessArten[i - 1]), stuecke[i]);
-        }
-        dateien.emplace(pfad, stuecke[i]);
+        vorige.push_back(fuzz::SchreibeEingabe(name(MessArten[i - 1]), stuecke[i]));
     }
-    for (const auto& [pfad, inhalt] : vorige) {
-        if (dateien.count(pfad) == 0) {
-            std::remove(pfad.c_str());
-        }
-    }
-    vorige = std::move(dateien);
 
     try {
         LadeMesstag(fuzz::Ordner() / name('E'), messdaten);
