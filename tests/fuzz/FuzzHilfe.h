@@ -34,21 +34,6 @@ inline std::string_view Text(const std::uint8_t* daten, std::size_t groesse)
     return {reinterpret_cast<const char*>(daten), groesse};
 }
 
-// An input made of two files: the bytes before the first NUL, and those after it.
-struct TZweiTeile
-{
-    std::string_view Erster;
-    std::string_view Zweiter;
-};
-inline TZweiTeile Teile(std::string_view daten)
-{
-    const auto nul = daten.find('\0');
-    if (nul == std::string_view::npos) {
-        return {daten, {}};
-    }
-    return {daten.substr(0, nul), daten.substr(nul + 1)};
-}
-
 // An input made of many files: the pieces between its NUL bytes, at most `hoechstens` (the last
 // piece keeps any NUL bytes after it).
 inline std::vector<std::string_view> Stuecke(std::string_view daten, std::size_t hoechstens)
