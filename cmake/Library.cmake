@@ -14,13 +14,19 @@ function(qvr_moc_folgt_quellen name sources)
   endif()
 endfunction()
 
-# qvr_library(<name> <dir> [QT] [LINKS ...]): a static library made of every source in <dir>
-# (not its sub-folders). Globbing keeps the many small units from fighting over one list.
-# QT switches on the meta-object compiler for window classes.
+# qvr_library(<name> <dir> [QT] [SOURCES ...] [LINKS ...]): a static library made of every
+# source in <dir> (not its sub-folders), or of those SOURCES names there. Globbing keeps the
+# many small units from fighting over one list. QT switches on the meta-object compiler for
+# window classes.
 function(qvr_library name dir)
-  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
-  file(GLOB cpp_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LINKS" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND "${dir}/" OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  endif()
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   if(NOT cpp_sources)
     # Nothing compiled yet: headers only.
     add_library(${name} INTERFACE)
