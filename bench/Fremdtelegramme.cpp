@@ -9,15 +9,13 @@
 #include "WinSock.h"
 
 #include "Ereignisschleife.h"
+#include "UdpPeer.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -32,60 +30,14 @@ constexpr int ProRunde = 200; // fits the socket's default queue with room to sp
 constexpr int Runden = 1000 / ProRunde;
 constexpr const char* FremdAdresse = "127.0.0.1";
 constexpr const char* BoxAdresse = "127.0.0.2";
+// How long a round waits for the box's answer before it counts as lost.
+constexpr int WarteMs = 2000;
 
 double ThreadCpuUs()
 {
     timespec t{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-// A UDP socket bound to `adresse` that sends to the runtime's port.
-class TSender
-{
-public:
-    TSender(const char* adresse, std::uint16_t ziel) : ziel_(Ort(InetAddr("127.0.0.1"), ziel))
-    {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in eigen = Ort(InetAddr(adresse), 0);
-        ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&eigen), sizeof eigen) == 0;
-    }
-    ~TSender() { ::close(fd_); }
-    TSender(const TSender&) = delete;
-    TSender& operator=(const TSender&) = delete;
-
-    bool Ok() const { return ok_; }
-    void Sende(const std::vector<std::uint8_t>& daten) const
-    {
-        ::sendto(fd_, daten.data(), daten.size(), 0, reinterpret_cast<const sockaddr*>(&ziel_), sizeof ziel_);
-    }
-
-private:
-    static sockaddr_in Ort(std::uint32_t adresse, std::uint16_t port)
-    {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = adresse;
-        a.sin_port = htons(port);
-        return a;
-    }
-
-    int fd_ = -1;
-    bool ok_ = false;
-    sockaddr_in ziel_;
-};
-
-std::uint16_t FreierPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t laenge = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &laenge);
-    ::close(fd);
-    return ntohs(a.sin_port);
 }
 
 // The box's answer: no digital inputs, one analog input of `hundertstel`.
@@ -107,8 +59,8 @@ void BM_FremdeTelegramme(benchmark::State& state)
     const std::uint16_t port = FreierPort();
     boxen.UdpErzeugen(port, abbild);
     boxen.TCPListenEnable(true);
-    const TSender fremder(FremdAdresse, port);
-    const TSender antwortende(BoxAdresse, port);
+    const TUdpPeer fremder(0, FremdAdresse);
+    const TUdpPeer antwortende(0, BoxAdresse);
     if (!fremder.Ok() || !antwortende.Ok()) {
         state.SkipWithError("no sockets on the loopback addresses");
         return;
@@ -116,26 +68,38 @@ void BM_FremdeTelegramme(benchmark::State& state)
     // A stranger's datagram as long as a box's answer of 8 inputs.
     const std::vector<std::uint8_t> fremd(22, 0x55);
 
+    // Wakes the waiting event loop when the answer is lost.
+    QTimer frist;
+    frist.setSingleShot(true);
     std::int16_t marke = 0;
     double cpuUs = 0.0;
+    bool angekommen = true;
     for (auto _ : state) {
         double runde = 0.0;
-        for (int r = 0; r < Runden; ++r) {
+        for (int r = 0; r < Runden && angekommen; ++r) {
             for (int i = 0; i < ProRunde; ++i) {
-                fremder.Sende(fremd);
+                fremder.SendeAn(port, fremd);
             }
             marke = static_cast<std::int16_t>(marke % 30000 + 1);
-            antwortende.Sende(Antwort(marke));
+            antwortende.SendeAn(port, Antwort(marke));
+            frist.start(WarteMs);
             const double vorher = ThreadCpuUs();
-            while (abbild->E[1] != marke / 100.0) {
+            while (abbild->E[1] != marke / 100.0 && frist.isActive()) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             }
             runde += ThreadCpuUs() - vorher;
+            angekommen = abbild->E[1] == marke / 100.0;
+        }
+        if (!angekommen) {
+            state.SkipWithError("the box's answer did not reach the process image");
+            break;
         }
         state.SetIterationTime(runde / 1e6);
         cpuUs += runde;
     }
-    state.counters["CPU_us_pro_1000"] = cpuUs / static_cast<double>(state.iterations());
+    if (angekommen) {
+        state.counters["CPU_us_pro_1000"] = cpuUs / static_cast<double>(state.iterations());
+    }
 }
 BENCHMARK(BM_FremdeTelegramme)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

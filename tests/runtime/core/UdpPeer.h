@@ -1,5 +1,5 @@
-// A plain UDP socket on 127.0.0.1 that plays the other end, and a way to let the event loop
-// run until something happened.
+// A plain UDP socket on 127.0.0.1 (or another loopback address) that plays the other end, and a
+// way to let the event loop run until something happened.
 #pragma once
 
 #include <QCoreApplication>
@@ -46,11 +46,13 @@ struct TDatagramm
 class TUdpPeer
 {
 public:
-    // Bound to 127.0.0.1 and `port`, or a port of the system's choice.
-    explicit TUdpPeer(std::uint16_t port = 0)
+    // Bound to 127.0.0.1 and `port`, or a port of the system's choice; or to another loopback
+    // address, as a box of that address sends from it.
+    explicit TUdpPeer(std::uint16_t port = 0, const char* adresse = "127.0.0.1")
     {
         fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in a = Loopback(port);
+        a.sin_addr.s_addr = ::inet_addr(adresse);
         ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         socklen_t laenge = sizeof a;
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &laenge);
