@@ -12,13 +12,12 @@
 #include "FuzzHilfe.h"
 #include "FuzzQt.h"
 #include "SkriptDialoge.h"
+#include "TestAbbild.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <unistd.h>
 
 namespace {
 
@@ -61,8 +60,8 @@ void ZeigeVisualisierung(const std::vector<QString>& eingaben)
 {
     TSkriptDialoge dialoge;
     // A process image of this run's own, new for every input and removed with its window.
-    static const std::string abbild = "/qvr_fuzz_pano_" + std::to_string(::getpid());
-    pano::TForm1 form(dialoge, {fuzz::Ordner().Pfad(), abbild});
+    static const test::TTestAbbild abbild("fuzz_pano");
+    pano::TForm1 form(dialoge, {fuzz::Ordner().Pfad(), abbild.Name});
     if (!form.Gestartet()) {
         return;
     }
