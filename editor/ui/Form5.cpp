@@ -10,7 +10,6 @@
 #include "QtText.h"
 #include "Tageszahl.h"
 #include "TxyGraph.h"
-#include "Zahlen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -502,9 +501,10 @@ void TForm5::xyGraph1MouseMove(const QPoint& pixel)
         stWert1->clear();
         return;
     }
-    stZeit->setText(VonCp1252(TageszahlText(xyGraph1->GetMouseX(pixel))));
-    stWert->setText(QString::fromStdString(FloatToStrFE(xyGraph1->GetMouseY(pixel), 4, 2)));
-    stWert1->setText(QString::fromStdString(FloatToStrFE(xyGraph1->GetMouseY2(pixel), 4, 2)));
+    const TxyGraph::TMausTexte texte = xyGraph1->MausTexte(pixel);
+    stZeit->setText(texte.Zeit);
+    stWert->setText(texte.Wert);
+    stWert1->setText(texte.Wert2);
 }
 
 void TForm5::ZeigeFehler(const std::exception& fehler)

@@ -5,6 +5,7 @@
 #include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
+#include "Zahlen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -710,6 +711,13 @@ double TxyGraph::GetMouseY(const QPoint& pixel) const
 double TxyGraph::GetMouseY2(const QPoint& pixel) const
 {
     return Wert(Y2Bereich(), Anteil(pixel).y(), y2Achse_->isReverse());
+}
+
+TxyGraph::TMausTexte TxyGraph::MausTexte(const QPoint& pixel) const
+{
+    return {VonCp1252(TageszahlText(GetMouseX(pixel))),
+            QString::fromStdString(FloatToStrFE(GetMouseY(pixel), 4, 2)),
+            QString::fromStdString(FloatToStrFE(GetMouseY2(pixel), 4, 2))};
 }
 
 void TxyGraph::SaveToFile(const std::string& datei) const

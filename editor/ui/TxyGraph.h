@@ -103,6 +103,14 @@ public:
     double GetMouseX(const QPoint& pixel) const;
     double GetMouseY(const QPoint& pixel) const;
     double GetMouseY2(const QPoint& pixel) const;
+    // The same as the trend graph's status line writes them while the cross wire is on.
+    struct TMausTexte
+    {
+        QString Zeit;
+        QString Wert;
+        QString Wert2;
+    };
+    TMausTexte MausTexte(const QPoint& pixel) const;
 
     // The chart file with settings, series and points (throws the file errors), and reading one
     // back, which replaces them all (a file that is no chart file throws and changes nothing).

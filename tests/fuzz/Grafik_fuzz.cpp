@@ -7,9 +7,7 @@
 #include "FuzzHilfe.h"
 #include "FuzzQt.h"
 #include "Graphmodell.h"
-#include "Tageszahl.h"
 #include "TxyGraph.h"
-#include "Zahlen.h"
 
 #include <cstdlib>
 
@@ -33,9 +31,7 @@ void ZeigeGraph(const std::string& datei)
     // Painted as "Clipboard" takes its picture.
     (void)graph.grab();
     for (const QPoint pixel : {QPoint(0, 0), QPoint(Breite / 2, Hoehe / 2), QPoint(Breite - 1, Hoehe - 1)}) {
-        (void)TageszahlText(graph.GetMouseX(pixel));
-        (void)FloatToStrFE(graph.GetMouseY(pixel), 4, 2);
-        (void)FloatToStrFE(graph.GetMouseY2(pixel), 4, 2);
+        (void)graph.MausTexte(pixel);
     }
     try {
         const TGraphModell zurueck = GraphAusText(GraphText(graph.Modell()));
