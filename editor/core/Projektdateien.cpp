@@ -135,11 +135,12 @@ void SchreibeProjekt(TEditor& ed, const std::string& pfad)
         datei.Schreibe<std::int32_t>(ProjektEndeMarke);
         datei.Schliessen();
     }
-    ed.Modified = false;
-
     SchreibeDatei(Seitendatei(pfad, ".uhr"), &ed.Schaltprogramm, sizeof(ed.Schaltprogramm));
     SchreibeSignaltexte(ed, Seitendatei(pfad, ".desc"));
     SchreibeZeilen(Seitendatei(pfad, ".txl"), ed.Texte);
+    // Saved only once every file of the family is written: after a failed side file the
+    // project still counts as changed, and ending the editor asks again.
+    ed.Modified = false;
 }
 
 void LiesProjektdatei(TEditor& ed, const std::string& pfad)

@@ -17,7 +17,7 @@ inline constexpr std::uint8_t ZellenEnde = 255;
 // Every cell's error code is cleared first. The project file is written beside its old
 // version and takes its place only once it is complete, so a failed save never destroys the
 // last good file. Throws the platform's file errors; the later files are then not written and
-// `Modified` stays set when the project file itself failed.
+// `Modified` stays set unless every file was written.
 void SchreibeProjekt(TEditor& ed, const std::string& pfad);
 
 // Clears the error codes of loop `kreis` and copies the text of every signal module into the

@@ -202,24 +202,30 @@ void TForm1::InitRKreise(const TFehlerWeiter& weiter)
     ed_.LadeStandardTexte(weiter);
 }
 
-void TForm1::AskSave()
+bool TForm1::AskSave()
 {
-    if (ed_.Modified && dialoge_.Frage("Regelkreise speichern?")) {
-        SpeichernNeuClick();
+    if (ed_.Modified && dialoge_.Frage("Regelkreise speichern?") && !SpeichernNeuClick()) {
+        return false;
     }
     ed_.Modified = false;
+    return true;
 }
 
 void TForm1::EndeClick()
 {
-    AskSave();
-    close();
+    // The close event that follows finds nothing unsaved and asks no second time.
+    if (AskSave()) {
+        close();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    AskSave();
-    event->accept();
+    if (AskSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 bool TForm1::OnImage() const

@@ -176,10 +176,13 @@ public:
     // True when some loop was written and the state total fits Datenspeicher.
     bool ErzeugeModulTabelle(bool speichern);
 
-    // Ending.
-    void AskSave();
-    // Project files: "Speichern", "Laden" and "Neu".
-    void SpeichernNeuClick();
+    // "Regelkreise speichern?" before the project is replaced or the editor ends. False when
+    // the user asked for the save and it did not happen (its dialog cancelled, a file not
+    // written): the changes are then still unsaved and the caller stops.
+    bool AskSave();
+    // Project files: "Speichern", "Laden" and "Neu". "Speichern" says whether the project was
+    // written whole.
+    bool SpeichernNeuClick();
     void LadenNeuClick();
     void Neu1Click();
     // The loop library: the current loop into a file of its own, or such a file into the

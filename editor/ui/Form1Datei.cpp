@@ -47,11 +47,11 @@ std::string Pfad(const QString& name)
 
 } // namespace
 
-void TForm1::SpeichernNeuClick()
+bool TForm1::SpeichernNeuClick()
 {
     const auto gewaehlt = dialoge_.DateiSpeichern(ProjektDialog(ed_));
     if (!gewaehlt) {
-        return;
+        return false;
     }
     const std::string pfad = Pfad(*gewaehlt);
     try {
@@ -59,12 +59,16 @@ void TForm1::SpeichernNeuClick()
         SchreibeProjekt(ed_, pfad);
     } catch (const EQvrFehler& fehler) {
         ZeigeFehler(fehler);
+        return false;
     }
+    return true;
 }
 
 void TForm1::LadenNeuClick()
 {
-    AskSave();
+    if (!AskSave()) {
+        return;
+    }
     const auto gewaehlt = dialoge_.DateiOeffnen(ProjektDialog(ed_));
     if (!gewaehlt) {
         return;
@@ -141,7 +145,9 @@ void TForm1::Libraryladen1Click()
 
 void TForm1::Neu1Click()
 {
-    AskSave();
+    if (!AskSave()) {
+        return;
+    }
     BeendeLiveAnzeige();
     try {
         InitRKreise();

@@ -336,6 +336,20 @@ TEST_F(ProjektdateienTest, AFailedSaveKeepsTheLastGoodFile)
             " kann nicht erstellt werden. Das System kann die angegebene Datei nicht finden"));
 }
 
+TEST_F(ProjektdateienTest, TheProjectCountsAsSavedOnlyOnceEverySideFileIsWritten)
+{
+    Setze(ed, 1, 0, 0, 'E', 1, "alt");
+    for (const char* seite : {"Anlage.uhr", "Anlage.desc", "Anlage.txl"}) {
+        std::filesystem::create_directories(ordner / seite); // refused as no file
+        ed.Modified = true;
+        EXPECT_THROW(SchreibeProjekt(ed, Pfad()), EQvrFehler) << seite;
+        EXPECT_TRUE(ed.Modified) << seite;
+        std::filesystem::remove(ordner / seite);
+    }
+    SchreibeProjekt(ed, Pfad());
+    EXPECT_FALSE(ed.Modified);
+}
+
 TEST_F(ProjektdateienTest, LibraryLoopIsTheLoopBlockWithoutItsNumber)
 {
     Setze(ed, 7, 2, 3, 'E', 5, "Vorlauf");

@@ -109,16 +109,63 @@ TEST_F(Form1DateiTest, LoadBringsTheProjectBack)
     EXPECT_FALSE(editor->Modified);
 }
 
-TEST_F(Form1DateiTest, YesThenCancelLosesTheChangesWithoutAnotherQuestion)
+// "Ja" to "Regelkreise speichern?" and then no save, because its dialog was cancelled or a
+// file of the project could not be written: the changes stay unsaved, and the project is
+// neither replaced nor the editor ended.
+TEST_F(Form1DateiTest, YesWithoutASaveKeepsTheChangesAndStops)
 {
-    Bearbeite();
-    dialoge.FrageAntworten.push_back(true);
-    dialoge.DateiAntworten.push_back(std::nullopt); // the save dialog is cancelled
-    dialoge.DateiAntworten.push_back(std::nullopt); // and so is the open dialog
-    form->LadenNeuClick();
-    EXPECT_EQ(dialoge.Fragen(), QStringList{"Regelkreise speichern?"});
-    EXPECT_FALSE(editor->Modified);
-    EXPECT_EQ(editor->QVR.Zellen(1, 3, 4).Typ, 'E'); // cancelled loading leaves the project
+    enum class Schritt
+    {
+        Laden,
+        Neu,
+        Ende,
+        Schliessen
+    };
+    struct Fall
+    {
+        const char* name;
+        Schritt schritt;
+        bool abgebrochen; // the save dialog cancelled rather than a file that fails
+    };
+    const Fall faelle[] = {
+        {"Laden, cancelled", Schritt::Laden, true},      {"Laden, failed", Schritt::Laden, false},
+        {"Neu, cancelled", Schritt::Neu, true},          {"Neu, failed", Schritt::Neu, false},
+        {"Ende, cancelled", Schritt::Ende, true},        {"Ende, failed", Schritt::Ende, false},
+        {"close, cancelled", Schritt::Schliessen, true}, {"close, failed", Schritt::Schliessen, false},
+    };
+    // A folder where the time program would go: the project file is written, its side file not.
+    std::filesystem::create_directories(projekte / "Anlage.uhr");
+    form->show();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dialoge.Protokoll.clear();
+        dialoge.DateiDialoge.clear();
+        Bearbeite();
+        editor->DateiName = "Alt.qvr";
+        dialoge.FrageAntworten = {true};
+        dialoge.DateiAntworten = {fall.abgebrochen ? std::nullopt : std::optional(Datei("Anlage.qvr")),
+                                  Datei("Anlage.qvr")};
+        switch (fall.schritt) {
+        case Schritt::Laden:
+            form->LadenNeuClick();
+            break;
+        case Schritt::Neu:
+            form->Neu1Click();
+            break;
+        case Schritt::Ende:
+            form->EndeClick();
+            break;
+        case Schritt::Schliessen:
+            form->close();
+            break;
+        }
+        EXPECT_EQ(dialoge.Fragen(), QStringList{"Regelkreise speichern?"});
+        EXPECT_EQ(dialoge.DateiDialoge.size(), 1U) << "only the save dialog opened";
+        EXPECT_EQ(dialoge.Fehlermeldungen().size(), fall.abgebrochen ? 0 : 1);
+        EXPECT_TRUE(editor->Modified);
+        EXPECT_EQ(editor->QVR.Zellen(1, 3, 4).Typ, 'E');
+        EXPECT_TRUE(form->isVisible());
+    }
 }
 
 TEST_F(Form1DateiTest, ABrokenFileIsReportedAndNotNamedAnyMore)

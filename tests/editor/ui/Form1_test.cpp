@@ -336,9 +336,11 @@ TEST_F(Form1Test, EndingAsksOnceWhileModified)
         {true, true, false, 1}, {true, true, true, 1},  {false, true, false, 1},
         {false, true, true, 1}, {true, false, true, 0}, {false, false, true, 0},
     };
+    const TTempOrdner projekte;
     for (const auto& fall : faelle) {
         dialoge.Protokoll.clear();
         dialoge.FrageAntworten = {fall.antwort, fall.antwort};
+        dialoge.DateiAntworten = {QString::fromStdString(projekte / "Anlage.qvr")};
         TForm1& f = Starte();
         f.show();
         editor->Modified = fall.geaendert;
@@ -353,6 +355,8 @@ TEST_F(Form1Test, EndingAsksOnceWhileModified)
         }
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(editor->Modified);
+        EXPECT_EQ(std::filesystem::exists(projekte / "Anlage.qvr"), fall.geaendert && fall.antwort);
+        std::filesystem::remove(projekte / "Anlage.qvr");
     }
 }
 
