@@ -12,6 +12,9 @@
 #include <cstring>
 #include <optional>
 
+#include <locale.h>
+#include <stdlib.h>
+
 namespace qvr {
 namespace {
 
@@ -73,9 +76,19 @@ bool KurzeDezimalzahl(std::string_view feld, TKurzeZahl& zahl)
     return true;
 }
 
+// A number that no double holds, as a correctly rounding reader gives it: an infinity beyond
+// the largest double, zero below the smallest. The logger keeps 15 digits, so it writes the
+// largest doubles as a number just beyond them ("1.79769313486232E308"). The "C" locale makes
+// the reader's decimal point "." whatever the system's settings.
+double AusserhalbDesBereichs(const std::string& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(text.c_str(), nullptr, c);
+}
+
 // Anything else (an exponent, blanks, a "+") takes the general reader, which also gives the
 // conversion error; but the texts the logger writes for values that are no number ("NAN",
-// "INF", "-INF") are values of the day as well.
+// "INF", "-INF") and for values beyond the range of a double are values of the day as well.
 double AnalogWert(std::string_view feld)
 {
     double wert = 0.0;
@@ -87,8 +100,13 @@ double AnalogWert(std::string_view feld)
     if ((erstes >= '0' && erstes <= '9') || erstes == '.' ||
         (erstes == '-' && ((zweites >= '0' && zweites <= '9') || zweites == '.'))) {
         const auto [ende, fehler] = std::from_chars(feld.data(), feld.data() + feld.size(), wert);
-        if (fehler == std::errc() && ende == feld.data() + feld.size()) {
-            return wert;
+        if (ende == feld.data() + feld.size()) {
+            if (fehler == std::errc()) {
+                return wert;
+            }
+            if (fehler == std::errc::result_out_of_range) {
+                return AusserhalbDesBereichs(std::string(feld));
+            }
         }
     }
     return StrToFloat(std::string(feld));

@@ -232,9 +232,18 @@ TEST_F(MessdateienTest, ARowReadAloneAndTheWholeCurveAgreeAcrossWordsAndBlocks)
 TEST_F(MessdateienTest, EveryValueTheLoggerWritesReadsBack)
 {
     constexpr double unendlich = std::numeric_limits<double>::infinity();
-    const double werte[] = {
-        std::numeric_limits<double>::quiet_NaN(),  unendlich, -unendlich, 1e308,    -1e-300,
-        std::numeric_limits<double>::denorm_min(), -0.0,      21.5,       0.1 + 0.2};
+    constexpr double groesste = std::numeric_limits<double>::max();
+    const double werte[] = {std::numeric_limits<double>::quiet_NaN(),
+                            unendlich,
+                            -unendlich,
+                            1e308,
+                            -1e-300,
+                            std::numeric_limits<double>::denorm_min(),
+                            -0.0,
+                            21.5,
+                            0.1 + 0.2,
+                            groesste,
+                            -groesste};
     TTempOrdner programm;
     TEditor ed(programm.Pfad());
     auto abbild = std::make_unique<TProzessabbild>();
@@ -262,11 +271,33 @@ TEST_F(MessdateienTest, EveryValueTheLoggerWritesReadsBack)
                 EXPECT_TRUE(std::isnan(gelesen)) << art << n;
             } else if (std::isinf(geschrieben)) {
                 EXPECT_EQ(gelesen, geschrieben) << art << n;
+            } else if (std::abs(geschrieben) == groesste) {
+                // Logged with 15 digits, the largest doubles lie beyond every double.
+                EXPECT_EQ(gelesen, std::copysign(unendlich, geschrieben)) << art << n;
             } else {
                 // The general format keeps 15 digits: 0.1 + 0.2 is logged as 0.3.
                 EXPECT_EQ(gelesen, StrToFloat(FloatToStr(geschrieben))) << art << n;
             }
         }
+    }
+}
+
+TEST_F(MessdateienTest, NumbersBeyondTheRangeOfADoubleReadAsARoundingReaderGivesThem)
+{
+    constexpr double unendlich = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> faelle[] = {
+        {"1.79769313486232E308", unendlich},
+        {"-1.79769313486232E308", -unendlich},
+        {"1E400", unendlich},
+        {"1E-400", 0.0},
+        {"-1E-400", -0.0},
+    };
+    for (const auto& [text, erwartet] : faelle) {
+        ordner.Schreibe("E_14.12.2026.csv", Zeile("08:00:00", Felder({{3, text}})));
+        ASSERT_TRUE(LadeMesstag(ordner / "E_14.12.2026.csv", daten)) << text;
+        const double gelesen = daten.Reihe('E').Wert(0, 3);
+        EXPECT_EQ(gelesen, erwartet) << text;
+        EXPECT_EQ(std::signbit(gelesen), std::signbit(erwartet)) << text;
     }
 }
 
