@@ -50,7 +50,7 @@ std::size_t TAusduennung::Dazu(const std::vector<TGraphPunkt>& punkte)
     duennAb_ = duenn_.size();
     const bool duennbar = Duennbar();
     while (gelesen_ < punkte.size()) {
-        if (duennbar && geordnet_ && aktuelle_ >= 0 && !nachher_ && zeigbar_ > Schwelle()) {
+        if (duennbar && geordnet_ && offen_ && !nachher_ && zeigbar_ > Schwelle()) {
             gelesen_ = InDerSpalte(punkte);
             if (gelesen_ == punkte.size()) {
                 break;
@@ -76,6 +76,12 @@ void TAusduennung::Nimm(const std::vector<TGraphPunkt>& punkte, std::size_t i, b
 {
     const TGraphPunkt& p = punkte[i];
     if (!Zeigbar(p)) {
+        if (AlleZeigen()) {
+            NimmInAlle(punkte, i);
+        }
+        if (geordnet_ && duennbar) {
+            BrichDuenn(i);
+        }
         return;
     }
     ++zeigbar_;
@@ -84,20 +90,26 @@ void TAusduennung::Nimm(const std::vector<TGraphPunkt>& punkte, std::size_t i, b
         geordnet_ = false;
         alle_.clear();
         for (std::size_t k = 0; k < i; ++k) {
-            if (Zeigbar(punkte[k])) {
-                alle_.push_back(k);
-            }
+            NimmInAlle(punkte, k);
         }
         duenn_ = {};
     }
     letztesX_ = p.X;
-    if (!duennbar || !geordnet_ || zeigbar_ <= Schwelle()) {
-        alle_.push_back(i);
+    if (AlleZeigen()) {
+        NimmInAlle(punkte, i);
     } else if (!alle_.empty()) {
         alle_ = {}; // thinned from now on
     }
     if (geordnet_ && duennbar) {
         Duenne(punkte, i);
+    }
+}
+
+void TAusduennung::NimmInAlle(const std::vector<TGraphPunkt>& punkte, std::size_t k)
+{
+    // A gap is kept once, after the drawn point it breaks off.
+    if (Zeigbar(punkte[k]) || (!alle_.empty() && Zeigbar(punkte[alle_.back()]))) {
+        alle_.push_back(k);
     }
 }
 
@@ -149,52 +161,74 @@ void TAusduennung::Duenne(const std::vector<TGraphPunkt>& punkte, std::size_t i)
     }
     // At most a little over spalten for a point in the range, as proSpalte_ is finite.
     const auto nummer = std::min(static_cast<long long>((p.X - x0_) * proSpalte_), spalten_ - 1LL);
-    if (aktuelle_ < 0) {
+    if (!imBereich_) {
         // The first point in the range: the one before it is drawn for good.
+        imBereich_ = true;
         duenn_.clear();
         if (vorher_) {
             duenn_.push_back(vor_);
         }
         festeEnde_ = duenn_.size();
-    } else if (nummer != aktuelle_) {
-        duenn_.resize(festeEnde_);
-        spalte_.Gib(duenn_);
-        festeEnde_ = duenn_.size();
+    } else if (offen_ && nummer != aktuelle_) {
+        SchliesseSpalte();
     }
-    if (nummer != aktuelle_) {
+    if (offen_) {
+        spalte_.Dazu(i, p.Y);
+    } else {
+        // A new column, also one that goes on after a gap in the same pixels.
         spalte_.Beginne(i, p.Y);
         aktuelle_ = nummer;
-    } else {
-        spalte_.Dazu(i, p.Y);
+        offen_ = true;
     }
     duennAb_ = std::min(duennAb_, festeEnde_);
 }
 
+void TAusduennung::BrichDuenn(std::size_t i)
+{
+    if (nachher_) {
+        return; // the line has left the range for good
+    }
+    if (!imBereich_) {
+        // No line enters the range from the point before the gap.
+        if (vorher_) {
+            vorher_ = false;
+            duennAb_ = 0;
+        }
+        return;
+    }
+    if (!offen_) {
+        return; // broken already
+    }
+    duennAb_ = std::min(duennAb_, festeEnde_);
+    SchliesseSpalte();
+    duenn_.push_back(i);
+    festeEnde_ = duenn_.size();
+}
+
+void TAusduennung::SchliesseSpalte()
+{
+    duenn_.resize(festeEnde_);
+    spalte_.Gib(duenn_);
+    festeEnde_ = duenn_.size();
+    offen_ = false;
+}
+
 void TAusduennung::Ausgeben()
 {
-    if (aktuelle_ < 0) {
+    if (!imBereich_) {
         duenn_.clear();
         if (vorher_) {
             duenn_.push_back(vor_);
         }
     } else {
         duenn_.resize(festeEnde_);
-        spalte_.Gib(duenn_);
+        if (offen_) {
+            spalte_.Gib(duenn_);
+        }
     }
     if (nachher_) {
         duenn_.push_back(nach_);
     }
-}
-
-std::size_t TAusduennung::Fest() const
-{
-    if (AlleZeigen()) {
-        return alle_.size();
-    }
-    if (nachher_) {
-        return duenn_.size();
-    }
-    return aktuelle_ < 0 ? 0 : festeEnde_;
 }
 
 std::vector<std::size_t> SichtbarePunkte(const std::vector<TGraphPunkt>& punkte, double x0, double x1,

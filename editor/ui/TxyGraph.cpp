@@ -2,6 +2,7 @@
 
 #include "Druckjob.h"
 #include "Fehler.h"
+#include "Linienbild.h"
 #include "QtFarbe.h"
 #include "QtText.h"
 #include "Tageszahl.h"
@@ -36,8 +37,6 @@ constexpr double TageszahlVon1970 = 25569.0;
 constexpr qint64 MsProStunde = 3'600'000;
 constexpr int StandardTicks = 7;
 constexpr int MindestSpalten = 200;
-// The end of a line takes this many drawn points before they move into its body.
-constexpr qsizetype EndePunkte = 64;
 
 // The time axis counts milliseconds since 1970 (UTC) and labels them in local time, while day
 // numbers are local wall-clock times. The offset between the two only changes on the hour, so
@@ -246,7 +245,23 @@ TxyGraph::TxyGraph(QWidget* parent)
         kreuzWaagrecht_->hide();
         kreuzSenkrecht_->hide();
         fehlerText_->setPos(chart_->plotArea().center() - fehlerText_->boundingRect().center());
+        for (const TLinie& linie : linien_) {
+            linie.Bild->PasseFlaecheAn();
+        }
     });
+    // The lines follow their axes: a range set, zoomed or reversed.
+    const auto zeichneLinien = [this] {
+        for (const TLinie& linie : linien_) {
+            linie.Bild->update();
+        }
+    };
+    connect(xAchse_, &QDateTimeAxis::rangeChanged, this, zeichneLinien);
+    for (QAbstractAxis* achse : std::initializer_list<QAbstractAxis*>{xAchse_, yAchse_, y2Achse_}) {
+        connect(achse, &QAbstractAxis::reverseChanged, this, zeichneLinien);
+    }
+    for (QValueAxis* achse : {yAchse_, y2Achse_}) {
+        connect(achse, &QValueAxis::rangeChanged, this, zeichneLinien);
+    }
     // Until data comes, the time axis shows today.
     const double heute = std::floor(JetztTageszahl());
     modell_.Einstellungen.X.Min = heute;
@@ -279,20 +294,25 @@ void TxyGraph::ClearAll()
 
 QList<QPointF> TxyGraph::GezeichnetePunkte(int n) const
 {
-    const TLinie& linie = linien_.at(static_cast<std::size_t>(n) - 1);
-    QList<QPointF> punkte = linie.Koerper->points();
-    // The end begins with the body's last point.
-    punkte.append(linie.Ende->points().mid(punkte.isEmpty() ? 0 : 1));
+    QList<QPointF> punkte;
+    for (const QPolygonF& stueck : GezeichneteStuecke(n)) {
+        punkte.append(stueck);
+    }
     return punkte;
+}
+
+QList<QPolygonF> TxyGraph::GezeichneteStuecke(int n) const
+{
+    return linien_.at(static_cast<std::size_t>(n) - 1).Bild->Stuecke();
 }
 
 void TxyGraph::EntferneLinie(TLinie& linie)
 {
-    for (QLineSeries* teil : {linie.Koerper, linie.Ende}) {
-        chart_->removeSeries(teil);
-        delete teil;
-    }
-    linie.Koerper = linie.Ende = nullptr;
+    chart_->removeSeries(linie.Serie);
+    delete linie.Serie;
+    delete linie.Bild;
+    linie.Serie = nullptr;
+    linie.Bild = nullptr;
 }
 
 void TxyGraph::DiscardSeries(int n)
@@ -323,13 +343,14 @@ void TxyGraph::PasseLinienAn()
     }
     while (linien_.size() < modell_.Serien.size()) {
         TLinie linie;
-        for (QLineSeries** teil : {&linie.Koerper, &linie.Ende}) {
-            *teil = new QLineSeries;
-            (*teil)->setVisible(false); // a new series is inactive
-            chart_->addSeries(*teil);
-            (*teil)->attachAxis(xAchse_);
-            (*teil)->attachAxis(yAchse_);
-        }
+        linie.Serie = new QLineSeries;
+        linie.Serie->setVisible(false); // a new series is inactive
+        chart_->addSeries(linie.Serie);
+        linie.Serie->attachAxis(xAchse_);
+        linie.Serie->attachAxis(yAchse_);
+        linie.Bild = new TLinienbild(*chart_, *xAchse_);
+        linie.Bild->setVisible(false);
+        linie.Bild->SetzeAchse(*yAchse_);
         linien_.push_back(std::move(linie));
         AktualisiereGrenzen(static_cast<int>(linien_.size()));
         if (plotting_) {
@@ -371,22 +392,23 @@ void TxyGraph::ZeigeSerie(int n)
 {
     const TGraphSerie& serie = modell_.Serien[static_cast<std::size_t>(n) - 1];
     const TLinie& linie = linien_[static_cast<std::size_t>(n) - 1];
-    linie.Koerper->setName(VonCp1252(serie.Name));
     const QPen stift(QtFarbe(serie.Farbe), 1, Stift(serie.Linie));
     QValueAxis* achse = serie.YAchse == 2 ? y2Achse_ : yAchse_;
-    for (QLineSeries* teil : {linie.Koerper, linie.Ende}) {
-        teil->setPen(stift);
-        teil->setPointsVisible(serie.Punktmarken);
-        teil->setVisible(serie.Aktiv);
-        if (!teil->attachedAxes().contains(achse)) {
-            teil->detachAxis(serie.YAchse == 2 ? yAchse_ : y2Achse_);
-            teil->attachAxis(achse);
-        }
-        // The legend names the series once, by its body.
-        for (QLegendMarker* marke : chart_->legend()->markers(teil)) {
-            marke->setVisible(teil == linie.Koerper && serie.Aktiv && serie.Legende == LegendeGezeigt);
-        }
+    QLineSeries* legende = linie.Serie;
+    legende->setName(VonCp1252(serie.Name));
+    legende->setPen(stift);
+    legende->setPointsVisible(serie.Punktmarken);
+    legende->setVisible(serie.Aktiv);
+    if (!legende->attachedAxes().contains(achse)) {
+        legende->detachAxis(serie.YAchse == 2 ? yAchse_ : y2Achse_);
+        legende->attachAxis(achse);
     }
+    for (QLegendMarker* marke : chart_->legend()->markers(legende)) {
+        marke->setVisible(serie.Aktiv && serie.Legende == LegendeGezeigt);
+    }
+    linie.Bild->SetzeStift(stift, serie.Punktmarken);
+    linie.Bild->SetzeAchse(*achse);
+    linie.Bild->setVisible(serie.Aktiv);
 }
 
 void TxyGraph::AktualisiereGrenzen(int n)
@@ -404,7 +426,7 @@ void TxyGraph::ZeigePunkte(int n)
     const TBereich x = XBereich();
     // The series keeps every point; the chart gets those that make its line on this width.
     linien_[i].Auswahl.Neu(modell_.Serien[i].Daten, x.Min, x.Max, std::max(width(), MindestSpalten));
-    GibLinie(n, true);
+    GibLinie(n, 0);
 }
 
 void TxyGraph::ZeigeNeuePunkte(int n)
@@ -412,35 +434,28 @@ void TxyGraph::ZeigeNeuePunkte(int n)
     const auto i = static_cast<std::size_t>(n) - 1;
     TLinie& linie = linien_[i];
     const std::size_t ab = linie.Auswahl.Dazu(modell_.Serien[i].Daten);
-    if (ab == static_cast<std::size_t>(linie.Punkte.size()) && ab == linie.Auswahl.Indizes().size()) {
+    if (ab == static_cast<std::size_t>(linie.Bild->Punkte().size()) && ab == linie.Auswahl.Indizes().size()) {
         return; // the line stays as it is
     }
-    linie.Punkte.resize(static_cast<qsizetype>(std::min<std::size_t>(ab, linie.Punkte.size())));
-    GibLinie(n, false);
+    GibLinie(n, ab);
 }
 
-void TxyGraph::GibLinie(int n, bool ganz)
+void TxyGraph::GibLinie(int n, std::size_t ab)
 {
     const auto i = static_cast<std::size_t>(n) - 1;
     const std::vector<TGraphPunkt>& daten = modell_.Serien[i].Daten;
-    TLinie& linie = linien_[i];
-    const std::vector<std::size_t>& indizes = linie.Auswahl.Indizes();
-    if (ganz) {
-        linie.Punkte.clear();
-        linie.Punkte.reserve(static_cast<qsizetype>(indizes.size()));
+    const std::vector<std::size_t>& indizes = linien_[i].Auswahl.Indizes();
+    QList<QPointF>& punkte = linien_[i].Bild->Aendere();
+    punkte.resize(static_cast<qsizetype>(std::min<std::size_t>(ab, static_cast<std::size_t>(punkte.size()))));
+    if (punkte.isEmpty()) {
+        punkte.reserve(static_cast<qsizetype>(indizes.size()));
     }
-    const qsizetype ab = linie.Punkte.size();
     TZeitumrechner zeit;
-    for (std::size_t k = static_cast<std::size_t>(ab); k < indizes.size(); ++k) {
+    for (auto k = static_cast<std::size_t>(punkte.size()); k < indizes.size(); ++k) {
+        // The drawn points hold one that cannot be drawn where the line breaks.
         const TGraphPunkt& p = daten[indizes[k]];
-        linie.Punkte.append(QPointF(static_cast<qreal>(zeit.Ms(p.X)), p.Y));
+        punkte.append(Zeigbar(p) ? QPointF(static_cast<qreal>(zeit.Ms(p.X)), p.Y) : TLinienbild::Bruch());
     }
-    if (ganz || ab < linie.ImKoerper || linie.Punkte.size() - linie.ImKoerper > EndePunkte) {
-        linie.ImKoerper = static_cast<qsizetype>(std::min<std::size_t>(linie.Auswahl.Fest(), indizes.size()));
-        linie.Koerper->replace(linie.Punkte.first(linie.ImKoerper));
-    }
-    // The end begins at the body's last point, so that the line runs on without a gap.
-    linie.Ende->replace(linie.Punkte.mid(std::max<qsizetype>(linie.ImKoerper - 1, 0)));
 }
 
 void TxyGraph::ZeigeAllePunkte()

@@ -9,6 +9,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QPolygonF>
 #include <QString>
 
 #include <deque>
@@ -24,6 +25,7 @@ class QValueAxis;
 
 namespace qvr {
 
+class TLinienbild;
 class TxyGraph;
 
 // One series of the chart, by its number. Every change shows at once unless the chart's
@@ -132,11 +134,13 @@ public:
     TBereich Y2Bereich() const;
     // The text over the plot area when an axis has no sound range; empty otherwise.
     QString FehlerAnzeige() const;
-    // The chart series that draws series n, with its name, pen and legend entry.
-    QLineSeries* Linie(int n) const { return linien_.at(static_cast<std::size_t>(n) - 1).Koerper; }
-    // The points series n draws now (x in milliseconds since 1970), in order: those its chart
-    // series hold, body and end joined.
+    // The chart series of series n, with its name, pen, y axis and legend entry. It holds no
+    // points: the graph draws the line itself, so that it can break it.
+    QLineSeries* Linie(int n) const { return linien_.at(static_cast<std::size_t>(n) - 1).Serie; }
+    // The points series n draws now (x in milliseconds since 1970), in order, and the pieces
+    // it draws them in, each joined from point to point: a gap lies between two pieces.
     QList<QPointF> GezeichnetePunkte(int n) const;
+    QList<QPolygonF> GezeichneteStuecke(int n) const;
 
 signals:
     // The mouse moved over the chart, at this pixel of the widget.
@@ -165,8 +169,8 @@ private:
     void ZeigeAllePunkte();
     // The same after points were appended to series n: mostly only the end of its line.
     void ZeigeNeuePunkte(int n);
-    // Hands the drawn points of series n to its chart series, from the first changed one on.
-    void GibLinie(int n, bool ganz);
+    // Hands the drawn points of series n to its line, from position `ab` of them on.
+    void GibLinie(int n, std::size_t ab);
     // Sizes the axes to the data; `neu` is the series that just got a point, which leaves
     // a value axis alone as long as it shows the point. True when the time axis shows another
     // range than before.
@@ -194,21 +198,17 @@ private:
         bool Leer = true;
         void Dazu(const TGraphPunkt& p);
     };
-    // The line of one series. Qt Charts lays out a whole chart series whenever one of its
-    // points changes, so the line is drawn by two: the body, which takes the points that stay,
-    // and the end, which takes the last few from the body's last one on. A new point then lays
-    // out only the end, and the body only every EndePunkte points.
+    // The line of one series: its chart series, empty, for the legend and the axes, and the
+    // item that draws its points.
     struct TLinie
     {
-        QLineSeries* Koerper = nullptr;
-        QLineSeries* Ende = nullptr;
-        TAusduennung Auswahl;  // which points are drawn
-        QList<QPointF> Punkte; // the drawn points on the chart's axes
-        qsizetype ImKoerper = 0;
+        QLineSeries* Serie = nullptr;
+        TLinienbild* Bild = nullptr;
+        TAusduennung Auswahl; // which points are drawn
         TGrenzen Grenzen;
     };
     std::vector<TLinie> linien_;
-    // Takes both chart series of a line out of the chart and deletes them.
+    // Takes the chart series and the item of a line out of the chart and deletes them.
     void EntferneLinie(TLinie& linie);
     // The ranges last given to the axes, so that one given again changes nothing.
     struct TAchsenstand

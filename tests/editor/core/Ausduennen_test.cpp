@@ -94,34 +94,85 @@ TEST(Ausduennen, EachColumnKeepsItsFirstLowestHighestAndLastPoint)
     }
 }
 
-TEST(Ausduennen, PointsThatCannotBeDrawnAreLeftOut)
+namespace {
+
+// Checks how the drawn points `gewaehlt` break the line of `punkte`: a break (a point that cannot
+// be drawn) follows a drawn point and no other break; two drawn points are joined only when no
+// point between them cannot be drawn, and broken apart only when one cannot. Gives the number of
+// breaks.
+int PruefeBrueche(const std::vector<TGraphPunkt>& punkte, const std::vector<std::size_t>& gewaehlt)
+{
+    int brueche = 0;
+    const std::size_t* letzter = nullptr; // the last drawn point
+    bool gebrochen = false;
+    for (const std::size_t& i : gewaehlt) {
+        if (!Zeigbar(punkte[i])) {
+            EXPECT_TRUE(letzter != nullptr && !gebrochen) << "a break at " << i << " breaks off no line";
+            gebrochen = true;
+            ++brueche;
+            continue;
+        }
+        if (letzter != nullptr) {
+            const bool luecke = std::any_of(punkte.begin() + static_cast<std::ptrdiff_t>(*letzter) + 1,
+                                            punkte.begin() + static_cast<std::ptrdiff_t>(i),
+                                            [](const TGraphPunkt& p) { return !Zeigbar(p); });
+            EXPECT_EQ(luecke, gebrochen) << "between points " << *letzter << " and " << i;
+        }
+        letzter = &i;
+        gebrochen = false;
+    }
+    return brueche;
+}
+
+} // namespace
+
+TEST(Ausduennen, PointsThatCannotBeDrawnBreakTheLine)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double unendlich = std::numeric_limits<double>::infinity();
     const double milliardeStunden = 1e15 / 24.0;
-    for (const int n : {50, 5000}) {
-        auto punkte = Welle(n);
-        const std::size_t schlecht[] = {0, 3, 17, 25, static_cast<std::size_t>(n) - 1};
-        const TGraphPunkt falsch[] = {
-            {nan, 1.0}, {1.0, nan}, {milliardeStunden, 0.0}, {-unendlich, 2.0}, {3.0, 1e308}};
-        for (std::size_t k = 0; k < std::size(schlecht); ++k) {
-            punkte[schlecht[k]] = falsch[k];
+    const TGraphPunkt falsch[] = {
+        {nan, 1.0}, {1.0, nan}, {milliardeStunden, 0.0}, {-unendlich, 2.0}, {3.0, 1e308}};
+    struct TFall
+    {
+        const char* Name;
+        int N;
+        double X0, X1;
+        std::vector<std::size_t> Schlecht; // the points that cannot be drawn
+        int Brueche;
+        std::size_t Erster, Letzter; // the first and the last drawn point
+    };
+    const TFall faelle[] = {
+        // All points drawn: the first is no break, a run of five is one, the last one ends the line.
+        {"few points", 50, 0.0, 25.0, {0, 3, 17, 18, 19, 20, 21, 25, 49}, 4, 1, 49},
+        // 250 points to a column: one point that cannot be drawn breaks its column.
+        {"thinned", 5000, 0.0, 2500.0, {0, 3, 17, 25, 2600, 2601, 4999}, 5, 1, 4999},
+        // The point before the range is not joined across a gap, the point after it stays apart.
+        {"gaps at the range's edges", 5000, 1000.0, 2000.0, {100, 1999, 3000, 4001, 4002}, 2, 2000, 4003},
+        {"a gap after the range", 5000, 1000.0, 2000.0, {4001, 4003}, 1, 1999, 4002},
+        {"nothing drawable in the range", 5000, 1000.0, 1001.0, {2000, 2001, 2002}, 0, 2003, 2003},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        auto punkte = Welle(f.N);
+        for (std::size_t k = 0; k < f.Schlecht.size(); ++k) {
+            punkte[f.Schlecht[k]] = falsch[k % std::size(falsch)];
         }
-        const auto gewaehlt = SichtbarePunkte(punkte, 0.0, n * 0.5, 20);
-        ASSERT_FALSE(gewaehlt.empty()) << n;
-        for (const std::size_t i : gewaehlt) {
-            EXPECT_TRUE(Zeigbar(punkte[i])) << n << ": point " << i;
-        }
-        if (n == 50) {
-            EXPECT_EQ(gewaehlt.size(), 45u) << "few points: every drawable one";
+        const auto gewaehlt = SichtbarePunkte(punkte, f.X0, f.X1, 20);
+        ASSERT_FALSE(gewaehlt.empty());
+        EXPECT_EQ(PruefeBrueche(punkte, gewaehlt), f.Brueche);
+        EXPECT_EQ(gewaehlt.front(), f.Erster);
+        EXPECT_EQ(gewaehlt.back(), f.Letzter);
+        if (f.N == 50) {
+            EXPECT_EQ(gewaehlt.size(), 41u + 4u) << "few points: every drawable one and the breaks";
         }
     }
 }
 
 // A growing series, followed point by point, is drawn as the whole series would be, and what it
-// reports as unchanged or fixed stays so: over a range with points before and after it, through
-// the step from drawing all points to thinning, past points that cannot be drawn, and when the
-// points leave x order.
+// reports as unchanged stays so: over a range with points before and after it, through the step
+// from drawing all points to thinning, past gaps of points that cannot be drawn (in a column, at
+// the edges of the range, while drawing all points), and when the points leave x order.
 TEST(Ausduennen, AppendedPointsAreThinnedAsTheWholeSeries)
 {
     struct TFall
@@ -138,7 +189,9 @@ TEST(Ausduennen, AppendedPointsAreThinnedAsTheWholeSeries)
     };
     for (const TFall& f : faelle) {
         std::vector<TGraphPunkt> alle = Welle(1500);
-        alle[777].Y = std::numeric_limits<double>::quiet_NaN();
+        for (const std::size_t schlecht : {5, 6, 150, 199, 600, 601, 602, 777, 900, 901}) {
+            alle[schlecht].Y = std::numeric_limits<double>::quiet_NaN();
+        }
         if (f.Rueckwaerts > 0) {
             alle[f.Rueckwaerts].X = 10.0;
         }
@@ -146,7 +199,6 @@ TEST(Ausduennen, AppendedPointsAreThinnedAsTheWholeSeries)
         TAusduennung auswahl;
         auswahl.Neu(punkte, f.X0, f.X1, 50);
         std::vector<std::size_t> vorher = auswahl.Indizes();
-        std::size_t fest = auswahl.Fest();
         for (std::size_t n = punkte.size(); n < alle.size(); ++n) {
             punkte.push_back(alle[n]);
             const std::size_t ab = auswahl.Dazu(punkte);
@@ -156,13 +208,9 @@ TEST(Ausduennen, AppendedPointsAreThinnedAsTheWholeSeries)
             ASSERT_TRUE(
                 std::equal(vorher.begin(), vorher.begin() + static_cast<std::ptrdiff_t>(ab), jetzt.begin()))
                 << f.Name << ", point " << n;
-            if (ab > 0) {
-                // The fixed points stayed, and they are no more than what is drawn.
-                ASSERT_GE(ab, fest) << f.Name << ", point " << n;
-                ASSERT_LE(auswahl.Fest(), jetzt.size()) << f.Name << ", point " << n;
-            }
             vorher = jetzt;
-            fest = auswahl.Fest();
         }
+        SCOPED_TRACE(f.Name);
+        PruefeBrueche(alle, vorher);
     }
 }

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Gitterbild.h"
 #include "GraphDesigner.h"
+#include "Graphbild.h"
 #include "Hauptfenster.h"
 #include "ModalAktion.h"
 #include "PdfDruck.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -38,6 +40,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 using namespace qvr;
@@ -356,7 +359,7 @@ TEST_F(Form5Test, ADayOfMeasurementFilesIsShownByRefresh)
 }
 
 // A controller output that ran off to infinity is logged as "-INF", a value that is no number
-// as "NAN": the day shows all the same, and the curve draws no point for them.
+// as "NAN": the day shows all the same, and the curve draws no point for them and breaks there.
 TEST_F(Form5Test, ValuesThatAreNoNumberShowNoPointOfTheirCurve)
 {
     ordner.Schreibe("mess/H_14.12.2026.csv",
@@ -370,12 +373,89 @@ TEST_F(Form5Test, ValuesThatAreNoNumberShowNoPointOfTheirCurve)
     form->btShow->click();
     ASSERT_EQ(Serie(1).Punkte().size(), 5u);
     EXPECT_TRUE(std::isnan(Serie(1).Punkte()[1].Y));
-    const QList<QPointF> gezeichnet = form->xyGraph1->GezeichnetePunkte(1);
+    const QList<QPolygonF> gezeichnet = form->xyGraph1->GezeichneteStuecke(1);
     ASSERT_EQ(gezeichnet.size(), 2);
-    EXPECT_EQ(gezeichnet[0].y(), 21.5);
-    EXPECT_EQ(gezeichnet[1].y(), 22.0);
+    EXPECT_EQ(gezeichnet[0].size(), 1);
+    EXPECT_EQ(gezeichnet[0].front().y(), 21.5);
+    EXPECT_EQ(gezeichnet[1].size(), 1);
+    EXPECT_EQ(gezeichnet[1].front().y(), 22.0);
     EXPECT_LE(form->xyGraph1->Y2Bereich().Max - form->xyGraph1->Y2Bereich().Min, 10.0)
         << "the axis spans the values drawn";
+}
+
+namespace {
+
+// The picture of the first page of a PDF file, at `dpi`.
+QImage PdfSeite(const std::string& pdf, int dpi)
+{
+    QProcess bild;
+    bild.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", QString::fromStdString(pdf),
+                            QString::fromStdString(pdf)});
+    EXPECT_TRUE(bild.waitForFinished());
+    return QImage(QString::fromStdString(pdf) + ".png");
+}
+
+} // namespace
+
+// A sensor that delivered no number for three minutes of a logged day: its curve stops at the
+// last value before and goes on at the first one after, on the screen and in print; and a
+// recording of a value that is no number for a while breaks the same way.
+TEST_F(Form5Test, ADayWithRowsThatAreNoNumberDrawsAGapOnScreenAndInPrint)
+{
+    std::string zeilen;
+    for (int s = 0; s < 600; ++s) { // 08:00:00 .. 08:09:59, no number 08:03:00 .. 08:05:59
+        const bool luecke = s >= 180 && s < 360;
+        zeilen +=
+            Zeile(QTime(8, 0).addSecs(s).toString("hh:mm:ss").toStdString(), {{5, luecke ? "NAN" : "21.5"}});
+    }
+    ordner.Schreibe("mess/E_14.12.2026.csv", zeilen);
+    form->FormActivate();
+    Fuege('E', 5, Qt::red);
+    LadeTag("mess/E_14.12.2026.csv");
+    form->btShow->click();
+    form->show();
+    QApplication::processEvents();
+    TxyGraph& graph = *form->xyGraph1;
+    const QList<QPolygonF> stuecke = graph.GezeichneteStuecke(1);
+    ASSERT_EQ(stuecke.size(), 2);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(stuecke[0].back().x())).time(),
+              QTime(8, 2, 59));
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(stuecke[1].front().x())).time(),
+              QTime(8, 6));
+
+    const test::TSpaltenluecke schirm = test::LueckeAufDemSchirm(graph, Qt::red);
+    EXPECT_NEAR(schirm.Von, test::Spalte(graph, Sekunde(179)), 2.0);
+    EXPECT_NEAR(schirm.Von + schirm.Breite, test::Spalte(graph, Sekunde(360)), 2.0);
+
+    const std::string pdf = ordner / "graph.pdf";
+    test::DruckeInPdf(form->Drucker, QString::fromStdString(pdf));
+    test::Waehrend<QPrintDialog>(dialoge, [](QPrintDialog& dialog) { dialog.done(QDialog::Accepted); });
+    form->btDruck->click();
+    const QImage seite = PdfSeite(pdf, 100);
+    ASSERT_FALSE(seite.isNull());
+    const test::TSpaltenluecke druck = test::Spaltenluecke(seite, seite.rect(), [](const QColor& c) {
+        return c.red() - std::max(c.green(), c.blue()) > 80; // red, smoothed at its edges
+    });
+    // Over the 599 seconds the line spans, the gap takes 181 from second 179 on.
+    const double spanne = druck.LinieBis - druck.LinieVon;
+    ASSERT_GT(spanne, 300.0);
+    EXPECT_NEAR((druck.Von - druck.LinieVon) / spanne, 179.0 / 599.0, 0.01);
+    EXPECT_NEAR(druck.Breite / spanne, 181.0 / 599.0, 0.01);
+
+    // Online, a sample that is no number breaks the line up to the next one that is.
+    form->btClear->click();
+    Verbinde();
+    form->FormActivate();
+    form->btStart->click();
+    for (int s = 0; s < 30; ++s) {
+        jetzt = Tag + 0.5 + s / 86400.0;
+        abbild->E[5] = s >= 10 && s < 20 ? std::numeric_limits<double>::quiet_NaN() : 21.5;
+        form->Timer1Timer();
+    }
+    const QList<QPolygonF> online = graph.GezeichneteStuecke(1);
+    ASSERT_EQ(online.size(), 2);
+    EXPECT_EQ(online[0].size(), 10);
+    EXPECT_EQ(online[1].size(), 10);
 }
 
 TEST_F(Form5Test, LoadingMeasurementFilesKeepsWhatWasReadBeforeABadField)

@@ -1,6 +1,8 @@
 #include "TxyGraph.h"
 
 #include "Fehler.h"
+#include "Gitterbild.h"
+#include "Graphbild.h"
 #include "QtDruck.h"
 #include "TempOrdner.h"
 #include "Zahlen.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace qvr;
 
@@ -242,7 +246,7 @@ TEST_F(TxyGraphTest, DiscardingASeriesMovesTheLaterOnesDownWithTheirPoints)
     EXPECT_EQ(graph.Series(2).Punkte(), (std::vector<TGraphPunkt>{{Tag, 3.0}}));
     EXPECT_EQ(graph.Linie(2)->name(), "Kurve 3");
     EXPECT_EQ(graph.GezeichnetePunkte(2).at(0).y(), 3.0);
-    EXPECT_EQ(graph.chart()->series().size(), 2 * 2) << "a line's body and end for each series";
+    EXPECT_EQ(graph.chart()->series().size(), 2) << "a chart series for each series";
 }
 
 TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
@@ -262,7 +266,7 @@ TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
     anderer.ReadFromFile(ordner / "ubso.gra");
     EXPECT_EQ(anderer.Modell(), gespeichert);
     EXPECT_EQ(anderer.SeriesCount(), 2);
-    EXPECT_EQ(anderer.chart()->series().size(), 2 * 2) << "a line's body and end for each series";
+    EXPECT_EQ(anderer.chart()->series().size(), 2) << "a chart series for each series";
     EXPECT_EQ(anderer.GezeichnetePunkte(1).size(), 2);
     EXPECT_EQ(anderer.chart()->title(), "Heizung");
     EXPECT_TRUE(anderer.chart()->legend()->isVisible());
@@ -276,19 +280,6 @@ TEST_F(TxyGraphTest, AChartFileReplacesSettingsSeriesAndPoints)
 
 namespace {
 
-// The points the chart series of the graph draw, a line's body and end joined: the end begins
-// with the body's last point.
-QList<QPointF> AlleGezeichneten(const TxyGraph& graph)
-{
-    QList<QPointF> punkte;
-    for (QAbstractSeries* serie : graph.chart()->series()) {
-        const QList<QPointF> teil = static_cast<QLineSeries*>(serie)->points();
-        punkte.append(
-            teil.mid(!punkte.isEmpty() && !teil.isEmpty() && teil.front() == punkte.back() ? 1 : 0));
-    }
-    return punkte;
-}
-
 std::vector<TGraphPunkt> Tag1Sekunde(int sekunden)
 {
     std::vector<TGraphPunkt> tag(static_cast<std::size_t>(sekunden));
@@ -300,34 +291,161 @@ std::vector<TGraphPunkt> Tag1Sekunde(int sekunden)
 
 } // namespace
 
-// A sample appended to a long recording lays out only the end of its line, and the line is the
-// one a full redraw gives: the same thinned points, body and end together.
-TEST_F(TxyGraphTest, ASampleRedrawsOnlyTheEndOfALongLine)
+// A sample appended to a long recording changes only the end of its line, and the line is the
+// one a full redraw gives: the same thinned points.
+TEST_F(TxyGraphTest, ASampleAppendedToALongLineDrawsItAsAFullRedrawWould)
 {
     Zeige();
     TSeries& serie = graph.Series(1);
     serie.SetActive(true);
     serie.AddPunkte(Tag1Sekunde(86400 - 600));
-    int koerperNeu = 0;
-    QObject::connect(graph.Linie(1), &QXYSeries::pointsReplaced, [&koerperNeu] { ++koerperNeu; });
     for (int s = 86400 - 600; s < 86400; ++s) {
         serie.Add(Tag + s / 86400.0, std::sin(s / 700.0) * 10.0 + (s % 97 == 0 ? 30.0 : 0.0));
     }
-    EXPECT_LE(koerperNeu, 600 / 64) << "the body takes points only now and then";
     const QList<QPointF> folgend = graph.GezeichnetePunkte(1);
-    EXPECT_EQ(AlleGezeichneten(graph), folgend);
+    EXPECT_TRUE(graph.Linie(1)->points().isEmpty()) << "the chart series carries the legend only";
     // A full redraw of the same points.
     graph.SetPlotting(false);
     serie.SetActive(true);
     graph.SetPlotting(true);
     EXPECT_EQ(graph.GezeichnetePunkte(1), folgend);
-    EXPECT_EQ(AlleGezeichneten(graph), folgend);
     EXPECT_LE(folgend.size(), 4 * graph.width() + 2);
 }
 
+namespace {
+
+constexpr double Stunde = 1.0 / 24.0;
+
+// A day of samples every `schritt` seconds of a value of 50 that was no number from 10:00 to
+// 14:00.
+std::vector<TGraphPunkt> TagMitLuecke(int schritt)
+{
+    std::vector<TGraphPunkt> tag;
+    for (int s = 0; s < 86400; s += schritt) {
+        const double x = Tag + s / 86400.0;
+        const bool luecke = s >= 10 * 3600 && s < 14 * 3600;
+        tag.push_back({x, luecke ? std::numeric_limits<double>::quiet_NaN() : 50.0});
+    }
+    return tag;
+}
+
+QTime Uhrzeit(const QPointF& punkt)
+{
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(punkt.x())).time();
+}
+
+} // namespace
+
+// The line of a value that was no number for four hours stops at the last point before and goes
+// on from the first point after, in its chart series and on the screen, however its points came.
+TEST_F(TxyGraphTest, AGapInTheValuesBreaksTheLineHoweverItIsDrawn)
+{
+    TTempOrdner ordner;
+    struct TFall
+    {
+        const char* Name;
+        int Schritt; // seconds between samples
+        std::function<void(const std::vector<TGraphPunkt>&)> Fuelle;
+    };
+    const TFall faelle[] = {
+        {"a few points at once", 900, [this](const auto& p) { graph.Series(1).AddPunkte(p); }},
+        {"a day of seconds, thinned", 1, [this](const auto& p) { graph.Series(1).AddPunkte(p); }},
+        {"sampled point by point, thinned", 10,
+         [this](const auto& p) {
+             for (const TGraphPunkt& punkt : p) {
+                 graph.Series(1).Add(punkt.X, punkt.Y);
+             }
+         }},
+        {"read back from a chart file", 1,
+         [&](const auto& p) {
+             graph.Series(1).AddPunkte(p);
+             graph.SaveToFile(ordner / "ubso.gra");
+             graph.ClearAll();
+             graph.ReadFromFile(ordner / "ubso.gra");
+             ASSERT_EQ(graph.Series(1).Punkte().size(), p.size()) << "the points that are no number are kept";
+             EXPECT_TRUE(std::isnan(graph.Series(1).Punkte()[11 * 3600].Y));
+         }},
+        {"zoomed into 08:00 to 16:00", 1,
+         [this](const auto& p) {
+             graph.Series(1).AddPunkte(p);
+             const QRectF f = graph.chart()->plotArea();
+             const auto pixel = [&](double stunde, double wert) {
+                 return graph.mapFromScene(graph.chart()->mapToScene(
+                     QPointF(f.left() + stunde / 24.0 * f.width(), f.bottom() - wert / 100.0 * f.height())));
+             };
+             QTest::mousePress(graph.viewport(), Qt::LeftButton, Qt::ShiftModifier, pixel(8.0, 60.0));
+             QTest::mouseMove(graph.viewport(), pixel(16.0, 40.0));
+             QTest::mouseRelease(graph.viewport(), Qt::LeftButton, Qt::ShiftModifier, pixel(16.0, 40.0));
+             EXPECT_NEAR(graph.XBereich().Min, Tag + 8.0 * Stunde, 0.05 * Stunde);
+         }},
+    };
+    FesteBereiche();
+    Zeige();
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        graph.ClearAll();
+        FesteBereiche();
+        graph.Series(1).SetActive(true);
+        graph.Series(1).SetLineColor(Qt::red);
+        f.Fuelle(TagMitLuecke(f.Schritt));
+        QApplication::processEvents();
+
+        const QList<QPolygonF> stuecke = graph.GezeichneteStuecke(1);
+        ASSERT_EQ(stuecke.size(), 2);
+        const QTime letzte = QTime(10, 0).addSecs(-f.Schritt);
+        EXPECT_EQ(Uhrzeit(stuecke[0].back()), letzte);
+        EXPECT_EQ(Uhrzeit(stuecke[1].front()), QTime(14, 0));
+
+        const test::TSpaltenluecke luecke = test::LueckeAufDemSchirm(graph, Qt::red);
+        const auto spalte = [this](QTime zeit) {
+            return test::Spalte(graph, Tag + zeit.msecsSinceStartOfDay() / 86'400'000.0);
+        };
+        EXPECT_NEAR(luecke.Von, spalte(letzte), 2.0);
+        EXPECT_NEAR(luecke.Von + luecke.Breite, spalte(QTime(14, 0)), 2.0);
+    }
+}
+
+// The graph draws its lines itself, where the chart places their points: on either y axis, the
+// second one reversed, and on a reversed time axis; a point between two gaps is a dot.
+TEST_F(TxyGraphTest, ALineIsDrawnWhereTheChartPlacesItsPoints)
+{
+    struct TFall
+    {
+        const char* Name;
+        int YAchse;
+        bool ZeitUmgekehrt;
+    };
+    const TFall faelle[] = {
+        {"first axis", 1, false}, {"second axis, reversed", 2, false}, {"time reversed", 1, true}};
+    FesteBereiche();
+    Zeige();
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TGraphEinstellungen e = graph.Einstellungen();
+        e.X.Umgekehrt = f.ZeitUmgekehrt;
+        graph.SetEinstellungen(e);
+        graph.ClearAll();
+        TSeries& serie = graph.Series(1);
+        serie.SetActive(true);
+        serie.SetLineColor(Qt::red);
+        serie.SetWhichYAxis(f.YAchse);
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        serie.AddPunkte(
+            {{Tag + 0.2, 20.0}, {Tag + 0.5, 80.0}, {Tag + 0.7, 50.0}, {Tag + 0.8, nan}, {Tag + 0.9, 30.0}});
+        QApplication::processEvents();
+        const QImage bild = graph.grab().toImage();
+        for (const QPointF& punkt : graph.GezeichnetePunkte(1)) {
+            const QPoint pixel = graph.mapFromScene(
+                graph.chart()->mapToScene(graph.chart()->mapToPosition(punkt, graph.Linie(1))));
+            EXPECT_GT(test::Zaehle(bild, QRect(pixel - QPoint(1, 1), QSize(3, 3)), Qt::red), 0)
+                << "at " << pixel.x() << ", " << pixel.y();
+        }
+    }
+}
+
 // A chart file may hold points no time axis shows (NaN, a billion hours from now, an infinite
-// value) and ranges that are no ranges: such points are kept but not drawn, and such a range
-// shows the error text; nothing of it is computed with.
+// value) and ranges that are no ranges: such points are kept but not drawn, the line breaks at
+// them, and such a range shows the error text; nothing of it is computed with.
 TEST_F(TxyGraphTest, PointsAndRangesThatCannotBeShownAreLeftOut)
 {
     TTempOrdner ordner;
@@ -338,10 +456,11 @@ TEST_F(TxyGraphTest, PointsAndRangesThatCannotBeShownAreLeftOut)
                                        ";4\r\n46370.25;inf\r\n46370.75;5\r\n");
     graph.ReadFromFile(ordner / "seltsam.gra");
     ASSERT_EQ(graph.Series(1).Punkte().size(), 7u) << "the file's points are all kept";
-    const QList<QPointF> gezeichnet = graph.GezeichnetePunkte(1);
-    ASSERT_EQ(gezeichnet.size(), 2);
-    EXPECT_EQ(gezeichnet[0].y(), 1.0);
-    EXPECT_EQ(gezeichnet[1].y(), 5.0);
+    const QList<QPolygonF> gezeichnet = graph.GezeichneteStuecke(1);
+    ASSERT_EQ(gezeichnet.size(), 2) << "the points between break the line";
+    EXPECT_EQ(gezeichnet[0].size(), 1);
+    EXPECT_EQ(gezeichnet[0].front().y(), 1.0);
+    EXPECT_EQ(gezeichnet[1].front().y(), 5.0);
     EXPECT_EQ(graph.FehlerAnzeige(), "MAX/MINWerte inconsistent");
 
     // Self-sizing, the time axis spans the drawable points alone.
