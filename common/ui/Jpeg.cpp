@@ -1,7 +1,10 @@
 #include "Jpeg.h"
 
+#include "Bitmap.h"
 #include "Datei.h"
 #include "Fehler.h"
+
+#include <QImageIOHandler>
 
 #include <csetjmp>
 #include <cstdint>
@@ -25,7 +28,51 @@ struct TFehlerManager
     std::longjmp(manager->sprung, 1);
 }
 
-void KeineMeldung(j_common_ptr) {}
+// libjpeg only warns of data that ends early or is damaged, and makes up the pixels it lacks:
+// a warning ends the decoding like an error. Its trace messages are of no interest.
+void Meldung(j_common_ptr info, int stufe)
+{
+    if (stufe < 0) {
+        FehlerAusgang(info);
+    }
+}
+
+// Decodes the bytes into `bild`; false when they hold no whole picture that may be taken.
+bool Dekodiere(const std::vector<std::uint8_t>& inhalt, QImage& bild)
+{
+    jpeg_decompress_struct info{};
+    TFehlerManager fehler{};
+    info.err = jpeg_std_error(&fehler.basis);
+    fehler.basis.error_exit = FehlerAusgang;
+    fehler.basis.emit_message = Meldung;
+    // Only `info` and `fehler`, which libjpeg changes through pointers, and the caller's picture
+    // are touched after this point.
+    if (setjmp(fehler.sprung) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, inhalt.data(), static_cast<unsigned long>(inhalt.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_calc_output_dimensions(&info);
+    // The header's size is believed only within the bound that Qt's readers keep to (the
+    // visualisation's picture goes through them), and only once the picture's memory is there.
+    if (!QImageIOHandler::allocateImage(
+            QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height)),
+            QImage::Format_RGB888, &bild)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW zeile = bild.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &zeile, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
 
 } // namespace
 
@@ -33,40 +80,12 @@ QImage LadeJpeg(const std::string& datei)
 {
     // Read as every data file is: a FIFO or a device in its place is no picture and never
     // keeps the program waiting.
-    std::vector<std::uint8_t> inhalt;
-    try {
-        inhalt = LiesDatei(datei);
-    } catch (const EQvrFehler&) {
-        return {};
+    const std::vector<std::uint8_t> inhalt = LiesDatei(datei);
+    QImage bild;
+    if (!Dekodiere(inhalt, bild)) {
+        throw EQvrFehler(KeinBitmapText(datei));
     }
-    jpeg_decompress_struct info{};
-    TFehlerManager fehler{};
-    info.err = jpeg_std_error(&fehler.basis);
-    fehler.basis.error_exit = FehlerAusgang;
-    fehler.basis.output_message = KeineMeldung;
-    // Everything that must survive a longjmp lives outside the protected part.
-    QImage* bild = new QImage();
-    if (setjmp(fehler.sprung) != 0) {
-        jpeg_destroy_decompress(&info);
-        delete bild;
-        return {};
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, inhalt.data(), static_cast<unsigned long>(inhalt.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    *bild = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW zeile = bild->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &zeile, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    QImage ergebnis = *bild;
-    delete bild;
-    return ergebnis;
+    return bild;
 }
 
 } // namespace qvr

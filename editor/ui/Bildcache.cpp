@@ -1,5 +1,6 @@
 #include "Bildcache.h"
 
+#include "Bitmap.h"
 #include "Datei.h"
 #include "Dateien.h"
 #include "Fehler.h"
@@ -7,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <limits>
 
 namespace qvr {
 
@@ -40,16 +40,8 @@ void TBildcache::Lade(const std::string& pfad, TEintrag& eintrag)
         return;
     }
     eintrag = {};
-    const std::vector<std::uint8_t> daten = LiesDatei(datei);
-    QImage bild;
-    if (daten.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        bild = QImage::fromData(daten.data(), static_cast<int>(daten.size()), "BMP");
-    }
-    if (bild.isNull()) {
-        throw EQvrFehler("Datei " + pfad + " ist kein gültiges Bitmap.");
-    }
     // The grid picture's own format: copying needs no conversion then.
-    eintrag.Bild = bild.convertToFormat(QImage::Format_RGB32);
+    eintrag.Bild = Bitmap(LiesDatei(datei), pfad).convertToFormat(QImage::Format_RGB32);
     eintrag.Datei = datei;
     eintrag.Geaendert = info.st_mtim;
     eintrag.Groesse = static_cast<std::int64_t>(info.st_size);

@@ -21,7 +21,7 @@ public:
     void NeuerDurchgang() { ++durchgang_; }
 
     // The picture of the file `pfad`, whose name on disk may differ in case. Throws EFOpenError
-    // when the file cannot be opened or read, EQvrFehler when it holds no picture.
+    // when the file cannot be opened or read, EQvrFehler when it holds no whole picture (Bitmap.h).
     const QImage& Bild(const std::string& pfad);
 
 private:

@@ -123,7 +123,7 @@ void TForm1::BaueFenster()
 
     Logo = new QLabel(flaeche);
     Logo->setGeometry(ClientBreite - 10 - LogoBreite, ClientHoehe - 6 - LogoHoehe, LogoBreite, LogoHoehe);
-    ZeigeLogo(*Logo, ed_.ProgDir);
+    ZeigeLogo(*Logo, ed_.ProgDir, &dialoge_);
 
     ComTimer = new QTimer(this);
     ComTimer->setInterval(500);

@@ -100,7 +100,7 @@ TEST_P(StartmeldungTest, ASignalWhileAStartUpMessageWaitsEndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(
     Programme, StartmeldungTest,
     ::testing::Values(TStartmeldung{"Quvera_RT", "Datei ... kann nicht geöffnet werden", true},
-                      TStartmeldung{"Quvera_PANO", "Bitmap ist ungültig", true},
+                      TStartmeldung{"Quvera_PANO", "Datei ... ist kein gültiges Bitmap.", true},
                       TStartmeldung{"Quvera", "a missing data file", false}),
     [](const ::testing::TestParamInfo<TStartmeldung>& info) { return std::string(info.param.Programm); });
 

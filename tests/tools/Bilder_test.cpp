@@ -1,5 +1,9 @@
 // The pictures the build generates into the program folder.
+#include "Bildschnitte.h"
+#include "Bitmap.h"
 #include "Dateien.h"
+#include "Fehler.h"
+#include "Fehlermeldung.h"
 #include "Jpeg.h"
 #include "Modulklassen.h"
 #include "TempOrdner.h"
@@ -10,7 +14,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-
+#include <fstream>
 #include <string>
 
 using namespace qvr;
@@ -18,6 +22,12 @@ using namespace qvr;
 namespace {
 
 const std::string bin = QVR_BIN_DIR "/";
+
+std::string Inhalt(const std::string& datei)
+{
+    std::ifstream f(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
 
 QImage Lade(const std::string& name)
 {
@@ -136,10 +146,40 @@ TEST(Logo, AFifoOrAFolderInItsPlaceIsNoPictureAndKeepsNobodyWaiting)
 {
     TTempOrdner ordner;
     ASSERT_EQ(::mkfifo((ordner / "Logo.jpg").c_str(), 0600), 0);
-    EXPECT_TRUE(LadeJpeg(ordner / "Logo.jpg").isNull());
     std::filesystem::create_directory(ordner / "Ordner.jpg");
-    EXPECT_TRUE(LadeJpeg(ordner / "Ordner.jpg").isNull());
-    EXPECT_TRUE(LadeJpeg(ordner / "fehlt.jpg").isNull());
+    for (const char* name : {"Logo.jpg", "Ordner.jpg", "fehlt.jpg"}) {
+        EXPECT_THROW(LadeJpeg(ordner / name), EFOpenError) << name;
+    }
+}
+
+// Every kind of picture the programs read, cut short, is no picture: the reader says so instead
+// of making up the pixels the file lacks.
+TEST(Bilddateien, APictureCutShortIsNoPicture)
+{
+    struct TArt
+    {
+        const char* Name;
+        std::string Datei;
+        QImage (*Lade)(const std::string&);
+    };
+    const TArt arten[] = {
+        {"module picture", "designs/Standard/ModU.bmp", LadeBitmap},
+        {"wire tile", "rV13.bmp", LadeBitmap},
+        {"plant picture", "demo/Anlage.bmp", LadeBitmap},
+        {"logo", "Logo.jpg", LadeJpeg},
+    };
+    TTempOrdner ordner;
+    for (const TArt& art : arten) {
+        SCOPED_TRACE(art.Name);
+        const std::string ganz = Inhalt(bin + art.Datei);
+        ASSERT_FALSE(art.Lade(bin + art.Datei).isNull());
+        const std::string kurz = ordner / std::filesystem::path(art.Datei).filename().string();
+        for (const std::size_t laenge : test::Schnitte(ganz)) {
+            ordner.Schreibe(std::filesystem::path(art.Datei).filename().string(), ganz.substr(0, laenge));
+            EXPECT_TRUE(test::WirftMitMeldung<EQvrFehler>([&] { art.Lade(kurz); }, KeinBitmapText(kurz)))
+                << "cut to " << laenge << " of " << ganz.size() << " bytes";
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Form1.h"
 
 #include "Bedienelemente.h"
-#include "Datei.h"
+#include "Bitmap.h"
 #include "Dateien.h"
 #include "Dialoge.h"
 #include "Fehler.h"
@@ -89,14 +89,8 @@ void TForm1::FormCreate(const TPanoOrte& orte)
 
 bool TForm1::LadeHintergrund(const std::string& datei)
 {
-    const std::string name = FindeOhneFall(datei);
     try {
-        const std::vector<std::uint8_t> inhalt = LiesDatei(name);
-        QImage bild;
-        if (!bild.loadFromData(inhalt.data(), static_cast<int>(inhalt.size()))) {
-            throw EQvrFehler("Bitmap ist ungültig");
-        }
-        Pano->SetzeHintergrund(bild);
+        Pano->SetzeHintergrund(LadeBitmap(FindeOhneFall(datei)));
         return true;
     } catch (const EQvrFehler& fehler) {
         dialoge_.Fehler(QString::fromStdString(fehler.what()));

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Bildflaeche.h"
+#include "Bildschnitte.h"
 #include "Editorfenster.h"
 #include "Gitterbild.h"
 #include "Module.h"
@@ -374,6 +375,42 @@ TEST_F(Form1ZeichnenTest, APictureThatIsAFolderEndsTheRedrawLikeAMissingOne)
         fs::remove(ordner / name);
         fs::copy(fs::path(QVR_BIN_DIR) / name, ordner / name);
     }
+}
+
+// A picture or tile whose pixel rows stop early is no picture: it ends the redraw like a missing
+// one, and nothing of it is drawn.
+TEST_F(Form1ZeichnenTest, APictureCutShortEndsTheRedrawLikeAMissingOne)
+{
+    Setze(0, 0, 'E');
+    Setze(5, 0, 'A');
+    test::Verbinde(editor->QVR, Kreis, true, 1, 0, 0, 5, 0);
+    struct TFall
+    {
+        const char* Datei;
+        std::string Gebaut; // the name the drawing builds, which the message names
+        QRect Platz;        // inside the picture's place on the grid
+    };
+    const TFall faelle[] = {
+        {"designs/Standard/ModA.bmp", ordner / "Designs/Standard/ModA.bmp", {176, 1, 33, 33}},
+        {"rv1.bmp", ordner / "rv1.bmp", {7 * 10 + 1, 7 * 2, 6, 7}}, // right of the grid line
+    };
+    for (const TFall& fall : faelle) {
+        const std::string ganz = ordner.Lies(fall.Datei);
+        for (const std::size_t laenge : test::Schnitte(ganz)) {
+            SCOPED_TRACE(std::string(fall.Datei) + " cut to " + std::to_string(laenge));
+            ordner.Schreibe(fall.Datei, ganz.substr(0, laenge));
+            dialoge.Protokoll.clear();
+            Zeichne();
+            EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{QString::fromStdString(
+                                                     "Datei " + fall.Gebaut + " ist kein gültiges Bitmap.")});
+            EXPECT_EQ(Zaehle(fall.Platz, Weiss), fall.Platz.width() * fall.Platz.height());
+        }
+        ordner.Schreibe(fall.Datei, ganz);
+    }
+    dialoge.Protokoll.clear();
+    Zeichne();
+    EXPECT_TRUE(dialoge.Protokoll.empty());
+    EXPECT_EQ(Ausschnitt(70, 14, Datei("rv1.bmp")), Datei("rv1.bmp"));
 }
 
 TEST_F(Form1ZeichnenTest, MissingTileEndsTheRedrawAfterTheModules)

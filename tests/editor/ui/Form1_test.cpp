@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Bildflaeche.h"
+#include "Bildschnitte.h"
 #include "Cp1252.h"
 #include "Datei.h"
 #include "IniFile.h"
@@ -24,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace qvr;
 namespace fs = std::filesystem;
@@ -271,6 +274,30 @@ TEST_F(Form1Test, LogoAndHelpFileThatAreFoldersAreTakenLikeMissingOnes)
               "Datei " + Datei("modB.hlp") + " kann nicht geöffnet werden. Der Pfad ist ein Verzeichnis");
     EXPECT_EQ(editor->Werkzeug, 'B');
     EXPECT_TRUE(f.HelpMemo->toPlainText().isEmpty());
+}
+
+// A logo cut short, or one whose header claims a picture far beyond the bound of the programs'
+// picture readers, is reported at start and shows no logo; the start goes on.
+TEST_F(Form1Test, ALogoThatIsNoWholePictureIsReportedAndShowsNone)
+{
+    std::ifstream datei(ordner / "Logo.jpg", std::ios::binary);
+    const std::string logo(std::istreambuf_iterator<char>(datei), {});
+    std::vector<std::string> faelle = {test::MitJpegGroesse(logo, 60000, 60000),
+                                       test::MitJpegGroesse(logo, 20000, 20000)};
+    for (const std::size_t laenge : test::Schnitte(logo)) {
+        faelle.push_back(logo.substr(0, laenge));
+    }
+    for (const std::string& inhalt : faelle) {
+        SCOPED_TRACE(inhalt.size());
+        ordner.Schreibe("Logo.jpg", inhalt);
+        dialoge.Protokoll.clear();
+        TForm1& f = Starte();
+        EXPECT_EQ(dialoge.Fehlermeldungen(),
+                  QStringList{"Datei " + Datei("Logo.jpg") + " ist kein gültiges Bitmap."});
+        EXPECT_TRUE(f.Logo->pixmap().isNull());
+        EXPECT_TRUE(about->Logo->pixmap().isNull());
+        ErwarteLeerenZustand();
+    }
 }
 
 TEST_F(Form1Test, EmptyProgramFolder)

@@ -2,6 +2,7 @@
 #include "Form7.h"
 
 #include "Bildflaeche.h"
+#include "Bildschnitte.h"
 #include "Datei.h"
 #include "Form3.h"
 #include "Hauptfenster.h"
@@ -469,6 +470,20 @@ TEST_F(Form7Test, MissingModulePictureEndsTheRunWithOneMessage)
         EXPECT_EQ(Ed().AktRKreis, 3);
         EXPECT_EQ(form->RKBeschreibung->toPlainText(), "Kreis 3");
     }
+}
+
+// A module picture whose pixel rows stop early ends the run like a missing one: no page shows
+// what the reader would have made of the rows it lacks.
+TEST_F(Form7Test, AModulePictureCutShortEndsTheRunLikeAMissingOne)
+{
+    Signal(3, 5, 0, 'A', 1);
+    const std::string ganz = ordner.Lies("designs/Standard/ModA.bmp");
+    ordner.Schreibe("designs/Standard/ModA.bmp", ganz.substr(0, test::Schnitte(ganz)[2]));
+    Drucke();
+    EXPECT_EQ(dialoge.Fehlermeldungen(),
+              QStringList{QString::fromStdString("Datei " + ordner / "Designs/Standard/ModA.bmp" +
+                                                 " ist kein gültiges Bitmap.")});
+    EXPECT_FALSE(std::filesystem::exists(pdf.toStdString()));
 }
 
 // A job whose file cannot be written whole shows the platform's message and leaves no file;

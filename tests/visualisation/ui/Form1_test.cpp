@@ -2,6 +2,7 @@
 // redraw paints on the pixels of the picture, and what the operator's controls write.
 #include "Form1.h"
 
+#include "Bildschnitte.h"
 #include "Schaltkanal.h"
 #include "SkriptDialoge.h"
 #include "TempOrdner.h"
@@ -506,8 +507,32 @@ TEST_F(PanoFenster, APictureThatCannotBeLoadedEndsTheStartUp)
     ordner.Schreibe("Kaputt.bmp", "BM kein Bild");
     ordner.Schreibe("QVR_PANO.INI", "[GRAFIK]\r\nBild=kaputt.BMP\r\n" + elemente);
     StarteOhneBild();
-    EXPECT_EQ(dialoge.Fehlermeldungen(), QStringList{"Bitmap ist ungültig"});
+    EXPECT_EQ(dialoge.Fehlermeldungen(),
+              QStringList{
+                  QString::fromStdString("Datei " + (ordner / "Kaputt.bmp") + " ist kein gültiges Bitmap.")});
     EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 0);
+}
+
+// A plant picture whose pixel rows stop early is no picture: the start-up ends as for a missing
+// one, and the window shows the empty area, never the rows the file lacks.
+TEST_F(PanoFenster, APictureCutShortEndsTheStartUpLikeAMissingOne)
+{
+    const std::string ganz = ordner.Lies("Anlage.bmp");
+    const QColor fenster = QApplication::palette().color(QPalette::Window);
+    for (const std::size_t laenge : test::Schnitte(ganz)) {
+        SCOPED_TRACE(laenge);
+        ordner.Schreibe("Anlage.bmp", ganz.substr(0, laenge));
+        form.reset();
+        dialoge.Protokoll.clear();
+        Starte(Element(1, "Objekt=E\r\nEvent=*\r\nFarbe=3\r\nParam1=50\r\nParam2=50\r\n"));
+        EXPECT_EQ(dialoge.Fehlermeldungen(),
+                  QStringList{QString::fromStdString("Datei " + (ordner / "Anlage.bmp") +
+                                                     " ist kein gültiges Bitmap.")});
+        EXPECT_EQ(form->Visualisierung()->Elemente().Anzahl, 0);
+        form->Timer1Timer();
+        ASSERT_EQ(form->Pano->Leinwand().size(), QSize(640, 480));
+        EXPECT_EQ(Zaehle(fenster, 0, 0, 640, 480), 640 * 480);
+    }
 }
 
 TEST_F(PanoFenster, WithoutSettingsTheWindowStaysEmpty)
