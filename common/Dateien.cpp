@@ -35,6 +35,14 @@ bool OrdnerExistiert(const std::string& pfad)
     return ::stat(pfad.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool AnderesAlsDatei(const std::string& pfad)
+{
+    struct stat info
+    {
+    };
+    return ::stat(pfad.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 namespace {
 
 bool Existiert(const std::string& pfad)

@@ -21,6 +21,9 @@ std::string FindeOhneFall(const std::string& pfad);
 
 bool DateiExistiert(const std::string& pfad);
 bool OrdnerExistiert(const std::string& pfad);
+// Whether something other than a regular file stands at `pfad`: a folder, a pipe, a device. A
+// free name holds nothing.
+bool AnderesAlsDatei(const std::string& pfad);
 
 // Names of the sub-folders of a folder, in the order the file system lists them; names that
 // begin with "." are skipped. An unreadable or missing folder gives an empty list.

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Dialoge.h"
+#include "Druckdialog.h"
 #include "Druckjob.h"
 #include "Druckrahmen.h"
 #include "Fehler.h"
@@ -8,7 +9,6 @@
 
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -107,10 +107,7 @@ TForm2::TForm2(TDialoge& dialoge, QWidget* parent) : QDialog(parent), dialoge_(d
     // is not cut.
     btDruck->setGeometry(MemoBreite + KnopfRand, 8, Breite - MemoBreite - 2 * KnopfRand, 25);
     connect(btDruck, &QPushButton::clicked, this, &TForm2::btDruckClick);
-    DruckerWaehlen = [this](QPrinter& drucker) {
-        QPrintDialog dialog(&drucker, this);
-        return dialoge_.ZeigeModal(dialog) == QDialog::Accepted;
-    };
+    DruckerWaehlen = [this](QPrinter& drucker) { return WaehleDrucker(drucker, dialoge_, this); };
     FormCreate();
 }
 

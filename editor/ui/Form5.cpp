@@ -1,6 +1,7 @@
 #include "Form5.h"
 
 #include "Dialoge.h"
+#include "Druckdialog.h"
 #include "Editor.h"
 #include "Fehler.h"
 #include "Form1.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -454,7 +454,7 @@ void TForm5::btLoadClick()
 
 void TForm5::btDruckClick()
 {
-    QPrintDialog dialog(&Drucker, this);
+    TDruckdialog dialog(Drucker, dialoge_, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, 1);
     dialog.setFromTo(1, 1);

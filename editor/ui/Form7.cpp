@@ -3,6 +3,7 @@
 #include "Bildflaeche.h"
 #include "Dialoge.h"
 #include "Dokumentation.h"
+#include "Druckdialog.h"
 #include "Druckflaeche.h"
 #include "Druckjob.h"
 #include "Editor.h"
@@ -16,7 +17,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -114,10 +114,7 @@ TForm7::TForm7(TEditor& ed, TDialoge& dialoge, TForm1& form1, TForm3* form3, QWi
     btDruck = new QPushButton("Drucken", this);
     btDruck->setGeometry(24, 136, 57, 25);
     connect(btDruck, &QPushButton::clicked, this, &TForm7::btDruckClick);
-    PrintDialog1 = [this](QPrinter& drucker) {
-        QPrintDialog dialog(&drucker, this);
-        return dialoge_.ZeigeModal(dialog) == QDialog::Accepted;
-    };
+    PrintDialog1 = [this](QPrinter& drucker) { return WaehleDrucker(drucker, dialoge_, this); };
 }
 
 TForm7::~TForm7() = default;

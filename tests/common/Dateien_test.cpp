@@ -38,6 +38,30 @@ TEST(Dateien, SubfoldersSkipDotNamesAndFiles)
     EXPECT_TRUE(Unterordner(ordner / "fehlt/").empty());
 }
 
+// What a dialog refuses as a file to be written before anything opens it.
+TEST(Dateien, AnythingButARegularFileStandsInThePlaceOfAFile)
+{
+    TTempOrdner ordner;
+    ordner.Schreibe("Datei.pdf", "x");
+    ASSERT_EQ(::mkfifo((ordner / "Rohr.pdf").c_str(), 0600), 0);
+    std::filesystem::create_directory(ordner / "Ordner.pdf");
+    std::filesystem::create_symlink(ordner / "Rohr.pdf", ordner / "Link.pdf");
+    std::filesystem::create_symlink(ordner / "Datei.pdf", ordner / "Dateilink.pdf");
+    struct TFall
+    {
+        std::string Pfad;
+        bool Anderes;
+    };
+    const TFall faelle[] = {
+        {ordner / "Rohr.pdf", true}, {ordner / "Ordner.pdf", true},     {"/dev/null", true},
+        {ordner / "Link.pdf", true}, {ordner / "Datei.pdf", false},     {ordner / "Dateilink.pdf", false},
+        {ordner / "neu.pdf", false}, {ordner / "fehlt/neu.pdf", false},
+    };
+    for (const TFall& fall : faelle) {
+        EXPECT_EQ(AnderesAlsDatei(fall.Pfad), fall.Anderes) << fall.Pfad;
+    }
+}
+
 TEST(Dateien, NameParts)
 {
     EXPECT_EQ(AendereEndung("/a/b/Anlage.qvr", ".uhr"), "/a/b/Anlage.uhr");
